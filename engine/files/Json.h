@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/files/Value.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// Nothing when the text is not one whole JSON value, or is nested unreasonably deep.
+[[nodiscard]] std::optional<Value> parseJson(std::string_view text);
+
+/// One line of JSON.
+std::string toJson(const Value& value);
+
+} // namespace engine
