@@ -1,0 +1,57 @@
+#pragma once
+
+#include "host/vm/ServiceHost.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace host {
+
+/// The embedded Java VM with the eight services that run in it. A process can start only one VM in its
+/// life. Use it from the main thread, and destroy it before the `ServiceHost`.
+class JavaServices {
+public:
+    struct Options {
+        std::filesystem::path assets;
+        /// Where pictures are saved; it is made at the first save. Empty: "Pearl Salon" in the user's
+        /// Pictures folder.
+        std::filesystem::path album;
+        std::string version;
+        /// The program that is given a shared picture. Empty: none is started, and sharing succeeds.
+        std::string opener = "xdg-open";
+        /// Keeps the calls for `takeCalls`.
+        bool recordCalls = false;
+        /// Has the VM report any misuse of JNI.
+        bool checkJni = false;
+    };
+
+    /// Starts the VM, which loads the game's library and registers the services with it. The game is not
+    /// launched by this. On failure gives null, and in `error` one line for the user.
+    [[nodiscard]] static std::unique_ptr<JavaServices> start(const Options& options, ServiceHost& host,
+                                                             std::string& error);
+
+    /// Lets the callbacks under way finish, then shuts the VM down. The game's calls do nothing afterwards.
+    ~JavaServices();
+
+    /// False, and nothing changes, when `serviceSwitches()` has no such name or value.
+    [[nodiscard]] bool setSwitch(const std::string& name, const std::string& value);
+
+    /// The game's calls since the last time, as `[{"method": "showBannerAds", "args": ["main"]}]`.
+    nlohmann::json takeCalls();
+
+    /// Returns once every callback under way has put its work in the main queue. An open alert or a
+    /// running video is not waited for.
+    void waitUntilIdle();
+
+private:
+    struct Impl;
+
+    explicit JavaServices(std::unique_ptr<Impl> impl);
+
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace host
