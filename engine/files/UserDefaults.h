@@ -29,7 +29,7 @@ public:
         return get(key).asString(fallback);
     }
     /// Null when the key is absent.
-    const Value& get(std::string_view key) const;
+    const Value& get(std::string_view key) const { return lookUp(_values, key); }
 
     void setBool(std::string_view key, bool value) { set(key, value); }
     void setInt(std::string_view key, int value) { set(key, value); }
@@ -44,6 +44,7 @@ public:
 
 private:
     bool load(const std::string& path);
+    bool save(const std::string& text);
 
     Value::Dictionary _values;
     std::string _folder;

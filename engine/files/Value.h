@@ -60,4 +60,7 @@ private:
         _data;
 };
 
+/// A dictionary's entry; null when there is none.
+const Value& lookUp(const Value::Dictionary& dictionary, std::string_view key);
+
 } // namespace engine
