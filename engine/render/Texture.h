@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
+#include "engine/files/Image.h"
+
+#include <string>
+
+namespace engine {
+
+/// A premultiplied picture that GL can draw. One texel is one point. Texture coordinate (0, 0) is the
+/// first pixel of the first row: the top left of a picture, the bottom left of a render target.
+class Texture : public Object {
+public:
+    enum class Filter { Nearest, Linear };
+
+    /// Null for an image without pixels.
+    [[nodiscard]] static Texture* create(const Image& image);
+    /// A transparent texture to render into. Null when a side is below 1 or too long.
+    [[nodiscard]] static Texture* createBlank(int width, int height);
+
+    Texture(int width, int height);
+    ~Texture() override;
+
+    int getWidth() const { return _width; }
+    int getHeight() const { return _height; }
+    Size getSize() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+    Rect getBounds() const { return {0, 0, static_cast<float>(_width), static_cast<float>(_height)}; }
+
+    /// The path or key under which the texture was first cached; empty otherwise.
+    const std::string& getName() const { return _name; }
+    void setName(std::string name) { _name = std::move(name); }
+
+    /// Linear at first. Edges are always clamped.
+    void setFilter(Filter filter);
+    Filter getFilter() const { return _filter; }
+    /// Builds mipmaps from the present pixels and shrinks through them from now on.
+    /// False unless both sides are powers of two.
+    bool generateMipmaps();
+
+    /// Whether no texel lets anything show through.
+    bool isOpaque() const { return _opaque; }
+    /// The texels outside this rectangle add nothing to a picture, so they need not be drawn.
+    const Rect& getInkBounds() const { return _inkBounds; }
+
+    unsigned getGlName() const { return _glName; }
+    /// The memory that all living textures take.
+    static std::size_t totalBytes();
+
+private:
+    void upload(const void* pixels);
+    void applyFilter();
+    std::size_t byteCount() const;
+
+    unsigned _glName = 0;
+    int _width;
+    int _height;
+    Filter _filter = Filter::Linear;
+    bool _hasMipmaps = false;
+    bool _opaque = false;
+    Rect _inkBounds;
+    std::string _name;
+};
+
+} // namespace engine
