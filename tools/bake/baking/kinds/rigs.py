@@ -1,0 +1,35 @@
+"""[rigs]: a skeleton with its atlas and the atlas's page (docs/rigs.md)."""
+
+from pathlib import PurePosixPath
+
+from .. import atlas, raster
+from ..fault import Fault
+from ..job import Job
+from ..manifest import required
+from ..plan import each_entry
+from ..references import read_json
+from .pictures import describe_all
+
+
+@each_entry
+def plan_rigs(plan, manifest, name, entry):
+    options = manifest.options(entry, {"skeleton", "pictures"})
+    pictures = describe_all(plan, manifest, required(options, "pictures"))
+    plan.add(Job((f"{name}.atlas", f"{name}.png"), make_atlas, (pictures, f"{PurePosixPath(name).name}.png")))
+    skeleton = manifest.read(required(options, "skeleton"))
+    plan.add_file(f"{name}.json", skeleton)
+    if missing := _attached_pictures(read_json(skeleton)) - pictures.keys():
+        raise Fault(f'{options["skeleton"]} attaches pictures that the atlas lacks: {", ".join(sorted(missing))}')
+
+
+def make_atlas(pictures, page_name):
+    page, places = atlas.pack(pictures)
+    lines = [page_name, f"size: {page.width}, {page.height}", "format: RGBA8888", "filter: Linear, Linear", "repeat: none"]
+    for name, (x, y, width, height) in places.items():
+        lines += [name, f"  xy: {x}, {y}", f"  size: {width}, {height}"]
+    return ["".join(line + "\n" for line in lines).encode(), raster.encode(page, page_name)]
+
+
+def _attached_pictures(skeleton):
+    slots = (slot for skin in skeleton.get("skins", {}).values() for slot in skin.values())
+    return {attachment.get("path", name) for slot in slots for name, attachment in slot.items()}
