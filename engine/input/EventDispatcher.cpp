@@ -127,8 +127,8 @@ std::vector<Listener*> EventDispatcher::listenersInOrder() const {
         std::ranges::stable_sort(nodes, {}, &Node::getGlobalZOrder);
     }
 
-    const auto firstLate =
-        std::ranges::find_if(_fixedListeners, [](const Listener* listener) { return listener->_priority >= 0; });
+    const auto firstLate = std::ranges::find_if(
+        _fixedListeners, [](const Listener* listener) { return listener->_priority >= 0; });
     std::vector<Listener*> listeners(_fixedListeners.begin(), firstLate);
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
         listeners.insert(listeners.end(), (*node)->_listeners.begin(), (*node)->_listeners.end());

@@ -17,7 +17,8 @@ struct TouchEvent {
 /// One finger, from going down to coming up. The same object is handed to every callback on the way.
 class Touch : public Object {
 public:
-    explicit Touch(const TouchEvent& began) : _event(began), _start(began.location), _previous(began.location) {}
+    explicit Touch(const TouchEvent& began)
+        : _event(began), _start(began.location), _previous(began.location) {}
 
     int getId() const { return _event.finger; }
     Vec2 getLocation() const { return _event.location; }

@@ -29,7 +29,8 @@ void finish(TimedAction& action) {
 /// Runs a list of steps in order, a number of times over.
 class Sequence final : public TimedAction {
 public:
-    Sequence(Steps steps, int rounds) : _steps(std::move(steps)), _count(_steps.size() * std::max(rounds, 0)) {
+    Sequence(Steps steps, int rounds)
+        : _steps(std::move(steps)), _count(_steps.size() * std::max(rounds, 0)) {
         float roundDuration = 0;
         for (const TimedAction* step : _steps) {
             roundDuration += step->getDuration();

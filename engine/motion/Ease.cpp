@@ -69,10 +69,10 @@ std::optional<Ease> Ease::fromName(std::string_view name) {
         Curve curve;
         float parameter = 0;
     };
-    static constexpr Family kFamilies[] = {
-        {"quad", Curve::Power, 2}, {"cubic", Curve::Power, 3},        {"sine", Curve::Sine},
-        {"expo", Curve::Exponential}, {"back", Curve::Back}, {"elastic", Curve::Elastic, 0.3f},
-        {"bounce", Curve::Bounce}};
+    static constexpr Family kFamilies[] = {{"quad", Curve::Power, 2}, {"cubic", Curve::Power, 3},
+                                           {"sine", Curve::Sine},     {"expo", Curve::Exponential},
+                                           {"back", Curve::Back},     {"elastic", Curve::Elastic, 0.3f},
+                                           {"bounce", Curve::Bounce}};
     static constexpr std::pair<std::string_view, Side> kSides[] = {
         {"-in", Side::In}, {"-out", Side::Out}, {"-in-out", Side::InOut}};
 

@@ -47,8 +47,8 @@ Vec2 jumpLift(float height, int jumps, float progress) {
 
 Vec2 cubicAt(Vec2 start, Vec2 firstControl, Vec2 secondControl, Vec2 end, float t) {
     const float rest = 1 - t;
-    return rest * rest * rest * start + 3 * rest * rest * t * firstControl + 3 * rest * t * t * secondControl +
-           t * t * t * end;
+    return rest * rest * rest * start + 3 * rest * rest * t * firstControl +
+           3 * rest * t * t * secondControl + t * t * t * end;
 }
 
 } // namespace
@@ -73,13 +73,14 @@ TimedAction* jumpBy(float duration, Vec2 offset, float height, int jumps) {
 }
 
 TimedAction* bezierTo(float duration, Vec2 firstControl, Vec2 secondControl, Vec2 end) {
-    return moveAlong(duration,
-                     [=](Vec2 start, float t) { return cubicAt(start, firstControl, secondControl, end, t); });
+    return moveAlong(
+        duration, [=](Vec2 start, float t) { return cubicAt(start, firstControl, secondControl, end, t); });
 }
 
 TimedAction* bezierBy(float duration, Vec2 firstControl, Vec2 secondControl, Vec2 end) {
-    return moveAlong(
-        duration, [=](Vec2 start, float t) { return start + cubicAt({}, firstControl, secondControl, end, t); });
+    return moveAlong(duration, [=](Vec2 start, float t) {
+        return start + cubicAt({}, firstControl, secondControl, end, t);
+    });
 }
 
 } // namespace engine::act

@@ -118,8 +118,9 @@ TimedAction* rotateBy(float duration, float degrees) {
 }
 
 TimedAction* fadeTo(float duration, std::uint8_t opacity) {
-    return change(duration, &Node::getOpacity,
-                  [=](Node& node, std::uint8_t start, float t) { node.setOpacity(mixChannel(start, opacity, t)); });
+    return change(duration, &Node::getOpacity, [=](Node& node, std::uint8_t start, float t) {
+        node.setOpacity(mixChannel(start, opacity, t));
+    });
 }
 
 TimedAction* fadeIn(float duration) {
@@ -132,8 +133,8 @@ TimedAction* fadeOut(float duration) {
 
 TimedAction* tintTo(float duration, Color3 color) {
     return change(duration, &Node::getColor, [=](Node& node, Color3 start, float t) {
-        node.setColor(
-            {mixChannel(start.r, color.r, t), mixChannel(start.g, color.g, t), mixChannel(start.b, color.b, t)});
+        node.setColor({mixChannel(start.r, color.r, t), mixChannel(start.g, color.g, t),
+                       mixChannel(start.b, color.b, t)});
     });
 }
 

@@ -400,7 +400,8 @@ void Node::stopAllActions() {
 }
 
 Action* Node::getActionByTag(int tag) const {
-    return findIn(_actions, [tag](const Action* action) { return action->isRunning() && action->getTag() == tag; });
+    return findIn(_actions,
+                  [tag](const Action* action) { return action->isRunning() && action->getTag() == tag; });
 }
 
 int Node::countRunningActions() const {
