@@ -1,0 +1,35 @@
+# Shared by ./play and ./check, which source it from the top of the project.
+
+missing_packages() {
+    local wanted installed
+    wanted=$(grep -v -e '^#' -e '^$' packages.txt | sort)
+    # shellcheck disable=SC2086
+    installed=$(dpkg-query --show --showformat='${db:Status-Status} ${Package}\n' $wanted 2>/dev/null |
+        sed -n 's/^installed //p' | sort -u || true)
+    comm -23 <(echo "$wanted") <(echo "$installed")
+}
+
+install_missing_packages() {
+    local missing as_root=()
+    mapfile -t missing < <(missing_packages)
+    if ((${#missing[@]} == 0)); then
+        return
+    fi
+    echo "Installing: ${missing[*]}"
+    if ((EUID != 0)); then
+        as_root=(sudo)
+    fi
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -qq --yes --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    if [[ ! -f build/$preset/build.ninja ]]; then
+        cmake --preset "$preset" --log-level=WARNING
+    fi
+    cmake --build --preset "$preset" --target "${@:-all}"
+}
