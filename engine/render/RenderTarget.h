@@ -28,4 +28,7 @@ private:
     unsigned _stencilBuffer = 0;
 };
 
+/// What GL is drawing into at present, with rows from the top.
+Image readBoundFramebuffer(int width, int height);
+
 } // namespace engine

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class BuiltInPrograms;
 class Pass;
 class RenderTarget;
 
@@ -65,8 +66,8 @@ public:
     /// The last frame, whose size in pixels the caller knows. Read it before the buffers are swapped.
     Image readFrame(int width, int height);
 
-    /// Empties the texture and program caches and stops the loader thread. Call it while the GL context
-    /// lives. The renderer can be used again afterwards.
+    /// Empties the texture and program caches, stops the loader thread and frees what nothing holds. Call it
+    /// between frames, while the GL context lives. The renderer can be used again afterwards.
     void shutDown();
 
 private:
@@ -74,6 +75,7 @@ private:
     void finishPass();
     Pass* currentPass() const;
 
+    std::unique_ptr<BuiltInPrograms> _programs;
     /// Finished passes stay, so that their buffers serve again.
     std::vector<std::unique_ptr<Pass>> _passes;
     std::size_t _openPasses = 0;

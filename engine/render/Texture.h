@@ -19,7 +19,7 @@ public:
     /// A transparent texture to render into. Null when a side is below 1 or too long.
     [[nodiscard]] static Texture* createBlank(int width, int height);
 
-    Texture(int width, int height);
+    explicit Texture(const Image& image);
     ~Texture() override;
 
     int getWidth() const { return _width; }
@@ -48,7 +48,6 @@ public:
     static std::size_t totalBytes();
 
 private:
-    void upload(const void* pixels);
     void applyFilter();
     std::size_t byteCount() const;
 

@@ -32,6 +32,9 @@ public:
     void cleanUp() override;
 
 private:
+    void putStencilOnStage();
+    void takeStencilOffStage();
+
     Handle<Node> _stencil;
     float _alphaThreshold = 1;
     bool _inverted = false;

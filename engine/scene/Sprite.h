@@ -72,6 +72,8 @@ protected:
     Patch getPatch() const;
 
 private:
+    bool showWhole(Texture* texture);
+
     Handle<Texture> _texture;
     Handle<Program> _program;
     Rect _rect;

@@ -1,0 +1,245 @@
+#include "engine/files/Image.h"
+
+#include "engine/core/Log.h"
+#include "engine/files/Files.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <memory>
+
+namespace engine {
+
+namespace {
+
+using namespace std::string_view_literals;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int kAlpha = 3;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n"sv;
+constexpr std::string_view kPngEnd = "IEND\xae\x42\x60\x82"sv;
+constexpr std::size_t kPngWidthOffset = 16;
+constexpr std::size_t kPngHeightOffset = 20;
+constexpr std::string_view kJpegSignature = "\xff\xd8\xff"sv;
+constexpr std::string_view kJpegScanStart = "\xff\xda"sv;
+constexpr std::string_view kJpegEnd = "\xff\xd9"sv;
+
+Surface own(SDL_Surface* surface) {
+    return {surface, SDL_FreeSurface};
+}
+
+bool isValidSide(std::int64_t side) {
+    return side >= 1 && side <= Image::kMaxSide;
+}
+
+std::int64_t readBigEndian(std::string_view bytes) {
+    std::int64_t number = 0;
+    for (const unsigned char byte : bytes) {
+        number = number << 8 | byte;
+    }
+    return number;
+}
+
+const char* findPngFault(std::string_view bytes) {
+    if (bytes.size() < kPngHeightOffset + 4 || bytes.rfind(kPngEnd) == bytes.npos) {
+        return "the PNG data is cut off";
+    }
+    const bool fits = isValidSide(readBigEndian(bytes.substr(kPngWidthOffset, 4))) &&
+                      isValidSide(readBigEndian(bytes.substr(kPngHeightOffset, 4)));
+    return fits ? nullptr : "the size is out of range";
+}
+
+// The JPEG decoder would fill what is missing with grey and report success.
+const char* findJpegFault(std::string_view bytes) {
+    const bool isWhole = bytes.find(kJpegEnd, bytes.rfind(kJpegScanStart)) != bytes.npos;
+    return isWhole ? nullptr : "the JPEG data is cut off";
+}
+
+/// What is wrong with a file as far as can be told before decoding it, or null.
+const char* findFault(std::string_view bytes) {
+    if (bytes.size() > std::numeric_limits<int>::max()) {
+        return "the file is too large";
+    }
+    if (bytes.starts_with(kPngSignature)) {
+        return findPngFault(bytes);
+    }
+    return bytes.starts_with(kJpegSignature) ? findJpegFault(bytes) : "it is neither PNG nor JPEG";
+}
+
+// Left to itself SDL_image starts its codecs on first use, which is not safe with two threads.
+void startCodecs() {
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+Surface decodeToRgba(std::string_view bytes) {
+    startCodecs();
+    Surface decoded = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    if (!decoded || decoded->format->format == SDL_PIXELFORMAT_RGBA32) {
+        return decoded;
+    }
+    return own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+/// Replaces each colour channel of the pixels that are not opaque by `change(channel, alpha)`.
+template <class Change>
+void changeTranslucentColors(std::span<std::uint8_t> bytes, Change change) {
+    std::uint8_t* const end = bytes.data() + bytes.size();
+    for (std::uint8_t* pixel = bytes.data(); pixel != end; pixel += Image::kBytesPerPixel) {
+        if (const std::uint8_t alpha = pixel[kAlpha]; alpha != kOpaque) {
+            pixel[0] = change(pixel[0], alpha);
+            pixel[1] = change(pixel[1], alpha);
+            pixel[2] = change(pixel[2], alpha);
+        }
+    }
+}
+
+std::uint8_t divideChannel(std::uint8_t channel, std::uint8_t alpha) {
+    return alpha == 0 ? 0 : static_cast<std::uint8_t>(std::min((channel * 255 + alpha / 2) / alpha, 255));
+}
+
+/// The bytes of a PNG file; empty when encoding fails.
+std::string encodePng(Image image, Image::Channels channels) {
+    if (channels == Image::Channels::Rgba) {
+        changeTranslucentColors(image.getBytes(), divideChannel);
+    }
+    Surface surface = own(SDL_CreateRGBSurfaceWithFormatFrom(
+        image.getBytes().data(), image.getWidth(), image.getHeight(), Image::kBytesPerPixel * 8,
+        image.getWidth() * Image::kBytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+    if (surface && channels == Image::Channels::Rgb) {
+        surface = own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+    }
+
+    // Into memory first, because SDL_image does not notice a full disk. Twice the pixels always suffices.
+    constexpr std::size_t kRoomForHeaders = 1024;
+    std::string png(image.getBytes().size() * 2 + kRoomForHeaders, '\0');
+    SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
+    startCodecs();
+    const bool encoded = surface && IMG_SavePNG_RW(surface.get(), stream, 0) == 0;
+    png.resize(encoded ? static_cast<std::size_t>(SDL_RWtell(stream)) : 0);
+    SDL_RWclose(stream);
+    return png;
+}
+
+/// Leaves no partial file behind.
+bool writeFile(const std::string& fullPath, std::string_view bytes) {
+    std::ofstream file(fullPath, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    file << bytes;
+    file.close();
+    if (std::error_code ignored; !file && std::filesystem::is_regular_file(fullPath, ignored)) {
+        std::filesystem::remove(fullPath, ignored);
+    }
+    return file.good();
+}
+
+} // namespace
+
+Image::Image(int width, int height) {
+    if (isValidSide(width) && isValidSide(height)) {
+        _width = width;
+        _height = height;
+        _bytes.resize(offsetOf(0, height));
+    }
+}
+
+Image::Image(int width, int height, Color4 premultipliedFill) : Image(width, height) {
+    for (std::size_t offset = 0; offset < _bytes.size(); offset += kBytesPerPixel) {
+        std::memcpy(&_bytes[offset], &premultipliedFill, kBytesPerPixel);
+    }
+}
+
+Image Image::fromStraightAlpha(int width, int height, const std::uint8_t* rgba, int rowBytes) {
+    Image image(width, height);
+    const std::size_t packedRowBytes = image.offsetOf(0, 1);
+    const std::size_t stride = rowBytes > 0 ? static_cast<std::size_t>(rowBytes) : packedRowBytes;
+    for (int row = 0; row < image._height; ++row) {
+        std::memcpy(&image._bytes[image.offsetOf(0, row)], rgba + row * stride, packedRowBytes);
+    }
+    changeTranslucentColors(image._bytes, multiplyChannels);
+    return image;
+}
+
+std::optional<Image> Image::load(std::string_view path) {
+    const auto bytes = files().read(path);
+    return bytes ? decode(*bytes, path) : std::nullopt;
+}
+
+std::optional<Image> Image::decode(std::string_view bytes, std::string_view name) {
+    const auto fail = [name](const char* fault) {
+        logError("Picture %s: %s", std::string(name).c_str(), fault);
+        return std::nullopt;
+    };
+    if (const char* fault = findFault(bytes)) {
+        return fail(fault);
+    }
+    const Surface surface = decodeToRgba(bytes);
+    if (!surface) {
+        return fail(SDL_GetError());
+    }
+    if (!isValidSide(surface->w) || !isValidSide(surface->h)) {
+        return fail("the size is out of range");
+    }
+    return fromStraightAlpha(surface->w, surface->h, static_cast<const std::uint8_t*>(surface->pixels),
+                             surface->pitch);
+}
+
+bool Image::savePng(const std::string& fullPath, Channels channels) const {
+    const std::string png = isEmpty() ? std::string() : encodePng(*this, channels);
+    if (png.empty() || !writeFile(fullPath, png)) {
+        logError("Picture %s: cannot be written", fullPath.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool Image::contains(int column, int row) const {
+    return column >= 0 && column < _width && row >= 0 && row < _height;
+}
+
+Color4 Image::getPixel(int column, int row) const {
+    if (!contains(column, row)) {
+        return kTransparent;
+    }
+    const std::uint8_t* pixel = &_bytes[offsetOf(column, row)];
+    return {pixel[0], pixel[1], pixel[2], pixel[kAlpha]};
+}
+
+void Image::setPixel(int column, int row, Color4 premultiplied) {
+    if (contains(column, row)) {
+        std::memcpy(&_bytes[offsetOf(column, row)], &premultiplied, kBytesPerPixel);
+    }
+}
+
+Image Image::cropped(int left, int top, int width, int height) const {
+    Image part(width, height);
+    for (int row = 0; row < part._height; ++row) {
+        for (int column = 0; column < part._width; ++column) {
+            part.setPixel(column, row, getPixel(left + column, top + row));
+        }
+    }
+    return part;
+}
+
+void Image::flipVertically() {
+    std::vector<std::uint8_t> spare(offsetOf(0, 1));
+    for (int row = 0; row < _height / 2; ++row) {
+        std::uint8_t* upper = &_bytes[offsetOf(0, row)];
+        std::uint8_t* lower = &_bytes[offsetOf(0, _height - 1 - row)];
+        std::memcpy(spare.data(), upper, spare.size());
+        std::memcpy(upper, lower, spare.size());
+        std::memcpy(lower, spare.data(), spare.size());
+    }
+}
+
+std::size_t Image::offsetOf(int column, int row) const {
+    return (static_cast<std::size_t>(row) * _width + column) * kBytesPerPixel;
+}
+
+} // namespace engine
