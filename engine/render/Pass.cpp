@@ -248,6 +248,12 @@ bool Pass::isInView(const Rect& worldRect) const {
     return !worldRect.intersection(_clip.bounds).isEmpty();
 }
 
+float Pass::getPixelsPerPoint() const {
+    const Destination& destination = _list.destination;
+    const float points = destination.sizeInPoints.width;
+    return points > 0 ? destination.viewportInPixels.size.width / points : 1;
+}
+
 void Pass::pushScissor(const Rect& worldRect) {
     _outerScissors.push_back(_clip.bounds);
     _clip.bounds = _clip.bounds.intersection(worldRect);

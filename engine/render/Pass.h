@@ -25,6 +25,7 @@ public:
     void addCommand(std::function<void()> command, float globalZ);
 
     bool isInView(const Rect& worldRect) const;
+    float getPixelsPerPoint() const;
 
     void pushScissor(const Rect& worldRect);
     void popScissor();

@@ -68,6 +68,10 @@ bool Renderer::isInView(const Rect& area, const Affine& toWorld) const {
     return currentPass() && currentPass()->isInView(toWorld.apply(area));
 }
 
+float Renderer::getPixelsPerPoint() const {
+    return currentPass() ? currentPass()->getPixelsPerPoint() : 1;
+}
+
 void Renderer::pushScissor(const Rect& worldRect) {
     if (Pass* pass = currentPass()) {
         pass->pushScissor(worldRect);

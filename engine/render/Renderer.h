@@ -48,6 +48,9 @@ public:
     /// Whether any of a node's rectangle lies inside the pass and its clipping.
     bool isInView(const Rect& area, const Affine& toWorld) const;
 
+    /// Of the pass being drawn; 1 in a render target and outside a pass.
+    float getPixelsPerPoint() const;
+
     /// Until the matching pop, drawing shows only inside this rectangle and those pushed before it.
     void pushScissor(const Rect& worldRect);
     void popScissor();

@@ -1,0 +1,53 @@
+#include "engine/text/FontCache.h"
+
+#include "engine/files/Files.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+/// In order of preference. The first has Chinese characters too.
+constexpr std::array kSystemFonts{
+    "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf",
+    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+};
+
+} // namespace
+
+Font* FontCache::load(std::string_view path) {
+    const std::string fullPath = files().resolve(path);
+    if (fullPath.empty()) {
+        return nullptr;
+    }
+    // A failure is kept too, so that it is logged once.
+    const auto [entry, isNew] = _fonts.try_emplace(fullPath);
+    if (isNew) {
+        entry->second = Font::open(fullPath);
+    }
+    return entry->second.get();
+}
+
+Font* FontCache::getDefault() {
+    for (const char* path : kSystemFonts) {
+        if (!_default && files().exists(path)) {
+            _default = load(path);
+        }
+    }
+    return _default;
+}
+
+bool FontCache::setDefault(std::string_view path) {
+    Font* font = load(path);
+    if (font) {
+        _default = font;
+    }
+    return font != nullptr;
+}
+
+FontCache& fonts() {
+    static FontCache instance;
+    return instance;
+}
+
+} // namespace engine
