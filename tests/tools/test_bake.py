@@ -98,12 +98,14 @@ class Pictures(BakeTest):
             <use id="own" href="#square" style="--main:green"/>
             <g id="fixed"><use href="#square" style="--main:green"/></g>
             <g id="handed"><use href="#toned" style="--main:var(--accent)"/></g>
+            <use id="holder" href="var(--held)" style="--held:#toned"/>
             <g id="pair"><use href="#square"/><use id="cover" href="#square" style="--main:green"/></g>
         """
         cases = [
             ('"square"', RED),
             ('"square:#0000FF"', BLUE),
             ('"toned:blue"', (0, 0, 0x44, 255)),
+            ('"holder:blue"', (0, 0, 0x44, 255)),
             ('"own"', GREEN),
             ('"own:blue"', BLUE),
             ('"fixed:blue"', GREEN),

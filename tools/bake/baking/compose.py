@@ -102,6 +102,7 @@ class Composer:
         return "".join(f" {name}={quoteattr(value)}" for name, value in attributes.items())
 
     def _link(self, reference, user, palette):
+        reference = self._with_variables(reference, palette)
         reference = palette.swaps.get(reference, reference)
         if reference == "none":
             return "#none"
