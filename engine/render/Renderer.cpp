@@ -17,7 +17,6 @@ Renderer::~Renderer() = default;
 void Renderer::beginFrame(const Rect& viewportInPixels, Size sizeInPoints) {
     logAssert(_openPasses == 0, "A render target was begun and not ended");
     _openPasses = 0;
-    textures().finishRemovingUnused();
     pushPass().begin({nullptr, viewportInPixels, sizeInPoints, Color4F{0, 0, 0, 1}});
 }
 

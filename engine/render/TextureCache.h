@@ -33,9 +33,9 @@ public:
     void remove(std::string_view keyOrPath);
     void remove(const Texture* texture);
     /// Drops the textures that nothing else holds. Nodes let go of theirs only when they are freed, at
-    /// the frame's end, so the ones that are still held get a second look when the next frame is drawn.
+    /// the frame's end, so the ones that are still held get a second look then.
     void removeUnused();
-    /// That second look. The renderer calls it.
+    /// That second look. The director calls it.
     void finishRemovingUnused();
 
     /// Drops every texture, forgets the background loads and stops their thread.

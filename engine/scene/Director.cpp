@@ -5,11 +5,23 @@
 #include "engine/motion/ActionRunner.h"
 #include "engine/motion/Scheduler.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/SpriteFrameCache.h"
 
 #include <algorithm>
 #include <limits>
 
 namespace engine {
+
+namespace {
+
+void freeWhatNothingHolds() {
+    Object::drainPool();
+    textures().finishRemovingUnused();
+    Object::drainPool();
+}
+
+} // namespace
 
 void Director::replaceScene(Scene* scene) {
     if (scene && !_stack.empty()) {
@@ -58,14 +70,14 @@ void Director::runFrame(float seconds) {
     if (_animating) {
         advance(seconds);
         draw();
-        Object::drainPool();
+        freeWhatNothingHolds();
     }
 }
 
 void Director::runFrameUnseen(float seconds) {
     if (_animating) {
         advance(seconds);
-        Object::drainPool();
+        freeWhatNothingHolds();
     }
 }
 
@@ -95,6 +107,7 @@ void Director::shutDown() {
 
     events().clear();
     scheduler().clear();
+    spriteFrames().clear();
     Object::drainPool();
     renderer().shutDown();
     mainQueue().clear();

@@ -33,6 +33,7 @@ public:
     /// The picture the right way up: rows from the top.
     Image readImage() const { return _target->readPixels(); }
 
+    /// It keeps the picture when this node is gone. Take it from its parent to add it elsewhere.
     Sprite* getSprite() const { return _sprite; }
     Texture* getTexture() const { return _target->getTexture(); }
 

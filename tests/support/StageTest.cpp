@@ -1,0 +1,83 @@
+#include "support/StageTest.h"
+
+#include "engine/files/Files.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "support/OffscreenGl.h"
+
+#include <GLES2/gl2.h>
+#include <SDL_error.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+using namespace engine;
+
+namespace {
+
+MATCHER_P2(IsNear, expected, tolerance, "is about " + testing::PrintToString(expected)) {
+    return std::max({std::abs(arg.r - expected.r), std::abs(arg.g - expected.g), std::abs(arg.b - expected.b),
+                     std::abs(arg.a - expected.a)}) <= tolerance;
+}
+
+} // namespace
+
+testing::Matcher<Color4> isColor(Color4 expected, int tolerance) {
+    return IsNear(expected, tolerance);
+}
+
+void StageTest::SetUp() {
+    static const auto* const gl = new OffscreenGl(kWidth, kHeight);
+    ASSERT_TRUE(gl->isReady()) << SDL_GetError();
+
+    files().setAssetRoot(_assetFolder.path());
+    director().setViewport({0, 0, kWidth, kHeight});
+    _scene = Scene::create();
+    director().replaceScene(_scene);
+    director().runFrameUnseen(0);
+}
+
+void StageTest::TearDown() {
+    _scene = nullptr;
+    director().shutDown();
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+
+    for (const std::string& line : takeLoggedErrors()) {
+        std::cerr << "Logged: " << line << '\n';
+    }
+}
+
+void StageTest::runFrames(int count) {
+    for (int left = count; left > 0; --left) {
+        left > 1 ? director().runFrameUnseen(kFrameSeconds) : director().runFrame(kFrameSeconds);
+    }
+}
+
+void StageTest::runSeconds(float seconds) {
+    runFrames(static_cast<int>(std::lround(seconds / kFrameSeconds)));
+}
+
+Image StageTest::screenshot() {
+    director().draw();
+    return renderer().readFrame(kWidth, kHeight);
+}
+
+Color4 StageTest::pixelAt(int x, int y) {
+    return screenshot().getPixel(x, kHeight - 1 - y);
+}
+
+std::string StageTest::writeAsset(const std::string& path, std::string_view bytes) {
+    _assetFolder.write(path, bytes);
+    return path;
+}
+
+std::string StageTest::writePng(const std::string& path, const Image& image) {
+    EXPECT_TRUE(image.savePng(_assetFolder.write(path, {})));
+    return path;
+}
+
+std::string StageTest::writePng(const std::string& path, int width, int height, Color4 color) {
+    return writePng(path, Image(width, height, premultiplied(color.rgb(), color.a)));
+}
