@@ -70,7 +70,7 @@ std::optional<Value> parseJson(std::string_view text) {
         tooDeep = tooDeep || depth > kMaxDepth;
         return true;
     };
-    const json parsed = json::parse(text, watchDepth, false);
+    const json parsed = json::parse(text, watchDepth, /*allow_exceptions=*/false, /*ignore_comments=*/true);
     if (parsed.is_discarded() || tooDeep) {
         return std::nullopt;
     }

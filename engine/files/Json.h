@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// Nothing when the text is not one whole JSON value, or is nested unreasonably deep.
+/// Nothing when the text is not one whole JSON value, or is nested unreasonably deep. Comments are skipped.
 [[nodiscard]] std::optional<Value> parseJson(std::string_view text);
 
 /// One line of JSON.

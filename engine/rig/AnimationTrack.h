@@ -36,8 +36,9 @@ public:
     /// Adds the bones' motions to `pose`, and sets the slots that are keyed.
     void apply(std::span<Placement> pose) const;
 
-    /// The oldest event that has not been taken yet.
-    std::optional<News> takeNews();
+    std::size_t countNews() const { return _news.size(); }
+    /// The oldest event that has not been taken yet. There must be one.
+    News takeNews();
 
 private:
     struct Playing {

@@ -37,6 +37,8 @@ public:
         /// Premultiplied.
         Color4 color;
         float globalZ;
+
+        Affine slotToWorld() const { return skeletonToWorld * bones[slotBone]; }
     };
 
     virtual ~Attachment() = default;
@@ -51,6 +53,7 @@ public:
 
 protected:
     void drawVertices(const Brush& brush, const Affine& toWorld);
+    Material getMaterial(const Brush& brush) const;
 };
 
 /// A rectangle on the slot's bone. Its vertices are the bottom left, top left, top right and bottom right.

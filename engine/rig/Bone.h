@@ -46,6 +46,10 @@ public:
 
 private:
     friend class Armature;
+    friend class BoneSprite;
+
+    /// The additional transform that makes `transform` act about the anchor of `display`.
+    static Affine aboutAnchor(const Node& display, const Affine& transform);
 
     void moveTo(const Affine& toArmature);
     void placeDisplay();

@@ -75,7 +75,7 @@ void Node::setRotationSkew(float x, float y) {
 
 const Affine& Node::getNodeToParentTransform() const {
     if (_transformIsStale) {
-        _toParent = _additionalTransform ? *_additionalTransform * computeTransform() : computeTransform();
+        _toParent = _additionalTransform ? computeTransform() * *_additionalTransform : computeTransform();
         _transformIsStale = false;
     }
     return _toParent;

@@ -74,7 +74,8 @@ public:
     /// Stands in for position, scale and rotation until one of them changes.
     void setNodeToParentTransform(const Affine& transform);
 
-    /// Applied after the node's own placement. An armature places a bone's custom display with this.
+    /// Acts on the content first, so the node's own placement stays in its parent's space. An armature
+    /// places a bone's display with this.
     virtual void setAdditionalTransform(const Affine& transform);
 
     virtual Affine getNodeToWorldTransform() const;
