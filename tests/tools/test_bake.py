@@ -99,6 +99,8 @@ class Pictures(BakeTest):
             <g id="fixed"><use href="#square" style="--main:green"/></g>
             <g id="handed"><use href="#toned" style="--main:var(--accent)"/></g>
             <use id="holder" href="var(--held)" style="--held:#toned"/>
+            <rect id="paint" width="9" height="9" fill="url(#paint)"/>
+            <rect id="fallen-back" width="9" height="9" fill="var(--edge, var(--main))"/>
             <g id="pair"><use href="#square"/><use id="cover" href="#square" style="--main:green"/></g>
         """
         cases = [
@@ -106,6 +108,8 @@ class Pictures(BakeTest):
             ('"square:#0000FF"', BLUE),
             ('"toned:blue"', (0, 0, 0x44, 255)),
             ('"holder:blue"', (0, 0, 0x44, 255)),
+            ('"paint:green"', GREEN),
+            ('"fallen-back:green"', GREEN),
             ('"own"', GREEN),
             ('"own:blue"', BLUE),
             ('"fixed:blue"', GREEN),
@@ -184,7 +188,7 @@ class TablesAndFonts(BakeTest):
         self.write({"a/a.toml": 'items.nail_tool = { mode = 4, group = 401, locks = "+5 video" }'})
         self.bake("""
             items.top = { mode = 3, group = 301, locks = "free 20 video", icon = "top/{n}.png" }
-            pictures."content/top/{n=1..3}.png" = "square"
+            pictures."content/{folder=top,dress/top/icon}/{n=1..3}.png" = "square"
         """)
         self.assertEqual(
             self.baked("configs/Tovarin0005_ZRT.csv").read_bytes().decode().split("\r\n"),
@@ -211,7 +215,7 @@ class Faults(BakeTest):
         self.write(
             {
                 "shop/shop.svg": svg('<g id="loop"><use href="#loop"/></g><path id="odd" fill="var(--nope)"/>'),
-                "shop/part.vlb": '<part icon="?"><repeat count="2"><button pressed-image="{icon}{n}.png"/></repeat></part>',
+                "shop/part.vlb": '<part icon="?"><repeat count="2"><slider image="{icon}{n}.png"/></repeat></part>',
                 "shop/page.vlb": '<layout><include file="part.vlb" icon="star"/></layout>',
                 "shop/burst.plist": "<plist><dict><key>texture</key><string>dot.png</string></dict></plist>",
                 "shop/face.ExportJson": '{"armatures": {"a": {"bones": [{"displays": [{}, "lid.png"]}]}}}',
@@ -238,7 +242,8 @@ class Faults(BakeTest):
             ('copies."a.ExportJson" = "face.ExportJson"', "face.ExportJson", '"lid.png"'),
             ('rigs.a = { skeleton = "doll.json", pictures = { tail = "card" } }', "shop.toml", "lacks: fin"),
             ('items.a = { mode = 2, group = 1, locks = "gratis" }', "shop.toml", "gratis"),
-            ('[items]\na = { group = 1, locks = "" }\nb = { group = 1, locks = "" }', "shop.toml", "taken"),
+            ('items.a = { mode = 4, group = 1, locks = "free 10" }', "shop.toml", "content/nail/a/icon/2.png"),
+            ('items.a = { mode = 2, group = 1, locks = "" }\nitems.b = { group = 1 }', "shop.toml", "taken"),
         ]
         for manifest, source, complaint in cases:
             with self.subTest(manifest):

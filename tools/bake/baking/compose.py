@@ -4,17 +4,14 @@ import re
 from xml.sax.saxutils import escape, quoteattr
 
 from .colours import Palette
-from .drawings import Found, local_name
+from .drawings import RESOURCES, Found, local_name
 from .fault import Fault
 
 _VARIABLE = re.compile(r"var\(\s*--([\w-]+)\s*(?:,\s*((?:[^()]|\([^()]*\))*))?\)")
 _URL_OR_COLOUR = re.compile(r"""url\(\s*['"]?([^)'"]+)['"]?\s*\)|#[0-9a-fA-F]{6}\b""")
 _CANVASES = {"svg", "symbol"}
 _PLACING = {"x", "y", "width", "height", "viewBox", "preserveAspectRatio", "version"}
-_NOT_DRAWN_IN_PLACE = {
-    *("defs", "symbol", "style", "title", "desc", "metadata", "namedview"),
-    *("linearGradient", "radialGradient", "pattern", "clipPath", "mask", "filter", "marker"),
-}
+_NOT_DRAWN_IN_PLACE = {"defs", "symbol", "style", "title", "desc", "metadata", "namedview", *RESOURCES}
 _MAX_NESTING = 32
 
 
@@ -26,6 +23,7 @@ class Composer:
         self._colours = colours
         self._defaults = colours.palette("default")
         self._ids = {}
+        self._answers = {}
         self._nesting = 0
 
     def definitions(self):
@@ -42,6 +40,12 @@ class Composer:
 
     def define(self, found, palette, as_group=False):
         """Adds a copy of the element in this palette to the definitions, and returns the copy's id."""
+        request = (found.element, repr(palette), as_group)
+        if request not in self._answers:
+            self._answers[request] = self._new_definition(found, palette, as_group)
+        return self._answers[request]
+
+    def _new_definition(self, found, palette, as_group):
         self._nesting += 1
         if self._nesting > _MAX_NESTING:
             raise Fault(f'"{found.element.get("id")}" in {found.drawing.path.name} refers to itself')
@@ -67,8 +71,9 @@ class Composer:
     def _content(self, found, palette):
         parts = [_text(found.element.text)]
         for element in found.element:
-            child = self._swapped(Found(found.drawing, element), palette)
-            if child and local_name(element.tag) not in _NOT_DRAWN_IN_PLACE:
+            is_drawn = local_name(element.tag) not in _NOT_DRAWN_IN_PLACE
+            child = is_drawn and self._swapped(Found(found.drawing, element), palette)
+            if child:
                 parts.append(self._markup(child, self._set_by(child, palette), child.element is not element))
             parts.append(_text(element.tail))
         return "".join(parts)
@@ -108,14 +113,17 @@ class Composer:
             return "#none"
         # With no size to fit into, a symbol keeps its own coordinates, where SVG would stretch it over the canvas.
         as_group = "width" not in user.element.attrib
-        return "#" + self.define(self._find(reference, user.drawing), palette, as_group)
+        is_resource = local_name(user.element.tag) in RESOURCES
+        return "#" + self.define(self._find(reference, user.drawing, is_resource), palette, as_group)
 
     def _value(self, text, drawing, palette):
         def replace(match):
             if not match[1]:
                 return palette.swaps.get(match[0].upper(), match[0])
             reference = palette.swaps.get(match[1], match[1])
-            return "none" if reference == "none" else f"url(#{self.define(self._find(reference, drawing), palette)})"
+            if reference == "none":
+                return reference
+            return f"url(#{self.define(self._find(reference, drawing, is_resource=True), palette)})"
 
         return _URL_OR_COLOUR.sub(replace, self._with_variables(text, palette))
 
@@ -126,15 +134,16 @@ class Composer:
             value = value or self._colours.value(name, self._defaults.variables)
             if value is None:
                 raise Fault(f"no palette or colour gives var(--{name})")
-            return self._with_variables(value, Palette())
+            others = {other: text for other, text in palette.variables.items() if other != name}
+            return self._with_variables(value, Palette(others))  # without itself, so that it cannot loop
 
         return _VARIABLE.sub(replace, text) if "var(" in text else text
 
     def _variables_of(self, palette):
         return self._defaults.variables | palette.variables
 
-    def _find(self, reference, drawing):
-        return self._drawings.find(reference, drawing.path.parent, drawing)
+    def _find(self, reference, drawing, is_resource=False):
+        return self._drawings.find(reference, drawing.folder, drawing, is_resource)
 
 
 def _variables(found):

@@ -7,6 +7,8 @@ from xml.etree import ElementTree
 
 from .fault import Fault
 
+# What is referred to with url(...), rather than drawn.
+RESOURCES = ("linearGradient", "radialGradient", "pattern", "clipPath", "mask", "filter", "marker")
 _CLASS_SELECTOR = re.compile(r"\.([\w-]+)")
 
 
@@ -24,6 +26,7 @@ class Drawing:
 
     def __init__(self, path):
         self.path = path
+        self.folder = path.parent
         try:
             self.root = ElementTree.parse(path).getroot()
         except (OSError, ElementTree.ParseError) as error:
@@ -79,21 +82,29 @@ class Drawings:
             self._files[path] = Drawing(path)
         return self._files[path]
 
-    def find(self, reference, folder, drawing=None):
-        """Finds "file.svg", "file.svg#id", or an id of `drawing`, else of `folder`, else of the kit."""
+    def find(self, reference, folder, drawing=None, is_resource=False):
+        """Finds "file.svg", "file.svg#id", or an id of `drawing`, else of `folder`, else of the kit.
+
+        Shapes and resources do not hide each other: a drawing of an orange can be filled with url(#orange).
+        """
         file, _, name = reference.partition("#")
         if file.endswith(".svg"):
             return self._find_in_file(self._locate(file, folder), name)
         name = name or file
-        if drawing and name in drawing.elements:
-            return Found(drawing, drawing.elements[name])
-        homes = self._ids_of(folder).get(name) or self._ids_of(self._assets / "kit").get(name)
         user = f" (used in {drawing.path.name})" if drawing else ""
-        if not homes:
-            raise Fault(f'unknown element "{name}"{user}')
-        if len(homes) > 1:
-            raise Fault(f'"{name}"{user} is in both {homes[0].path.name} and {homes[1].path.name}: name the file')
-        return Found(homes[0], homes[0].elements[name])
+        for scope in self._scopes(name, folder, drawing):
+            homes = [home for home in scope if (local_name(home.elements[name].tag) in RESOURCES) == is_resource]
+            if len(homes) > 1:
+                raise Fault(f'"{name}"{user} is in both {homes[0].path.name} and {homes[1].path.name}: name the file')
+            if homes:
+                return Found(homes[0], homes[0].elements[name])
+        raise Fault(f'unknown {"paint, clip or filter" if is_resource else "element"} "{name}"{user}')
+
+    def _scopes(self, name, folder, drawing):
+        """The drawings that have the id, nearest first."""
+        yield [drawing] if drawing and name in drawing.elements else []
+        yield self._ids_of(folder).get(name, [])
+        yield self._ids_of(self._assets / "kit").get(name, [])
 
     def _find_in_file(self, path, name):
         drawing = self.read(path)

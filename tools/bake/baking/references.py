@@ -24,7 +24,8 @@ def of_particles(content):
 
 
 def of_armatures(content):
-    bones = (bone for armature in read_json(content).get("armatures", {}).values() for bone in armature.get("bones", []))
+    armatures = read_json(content).get("armatures", {}).values()
+    bones = (bone for armature in armatures for bone in armature.get("bones", []))
     displays = (display for bone in bones for display in (bone, *bone.get("displays", [])))
     return list(filter(None, (item if isinstance(item, str) else item.get("picture") for item in displays)))
 
@@ -42,7 +43,7 @@ def _named_under(element, parameters, content_of, depth):
     if element.tag == "include":
         yield from _named_in_part(attributes, content_of, depth + 1)
     else:
-        yield from (value for name, value in attributes.items() if _names_file(element.tag, name, value))
+        yield from (value for name, value in attributes.items() if _names_file(name, value))
     for scope in _scopes(element.tag, attributes, parameters):
         for child in element:
             yield from _named_under(child, scope, content_of, depth)
@@ -66,8 +67,8 @@ def _scopes(tag, attributes, parameters):
     return [parameters | {attributes.get("as", "n"): str(n)} for n in range(1, int(attributes["count"]) + 1)]
 
 
-def _names_file(tag, attribute, value):
-    is_path = attribute in ("image", "font") or attribute.endswith("-image") or (attribute == "file" and tag != "audio")
+def _names_file(attribute, value):
+    is_path = attribute in ("image", "font", "sound", "file") or attribute.endswith("-image")
     return is_path and "." in value and "{" not in value
 
 

@@ -10,6 +10,7 @@ TABLE = "configs/Tovarin0005_ZRT.csv"
 _COLUMNS = ("id", "mode", "sort", "type", "coin", "icon_url", "res", "tool", "map_video_reward", "icon_path")
 _OPTIONS = {"mode", "group", "locks", "icon", "tool", "gift"}
 _IDS_PER_GROUP = 100  # the game takes an id modulo 100 for the item's place in its grid
+_MODE_FOLDERS = {2: "makeup", 3: "dress", 4: "nail"}
 _UNLOCKED, _VIDEO, _PEARLS, _ALWAYS = range(4)
 
 
@@ -29,6 +30,7 @@ def plan_item_table(plan, entries):
 
 
 def _rows(plan, category, group, options):
+    mode = int(required(options, "mode"))
     locks = required(options, "locks").split()
     if len(locks) >= _IDS_PER_GROUP:
         raise Fault(f"a category holds at most {_IDS_PER_GROUP - 1} items")
@@ -37,10 +39,11 @@ def _rows(plan, category, group, options):
         icon = family.filled(options.get("icon", ""), {"n": n, "category": category})
         if icon:
             plan.need(icon)
+        if lock != _ALWAYS and "tool" not in category and mode in _MODE_FOLDERS:
+            plan.need(f"content/{_MODE_FOLDERS[mode]}/{category}/icon/{n}.png")  # how the wheel shows it as a prize
         gift = bool(icon) and lock == _VIDEO and options.get("gift", "tool" not in category)
         tool = options.get("tool", "tool" in category)
-        item_id = group * _IDS_PER_GROUP + n
-        yield item_id, required(options, "mode"), category, lock, coin, "", "", int(tool), int(gift), icon
+        yield group * _IDS_PER_GROUP + n, mode, category, lock, coin, "", "", int(tool), int(gift), icon
 
 
 def _lock_and_coin(word):

@@ -105,7 +105,7 @@ def _markup(plan, manifest, layers, options):
     effects = {name: str(options[name]) for name in ("transform", "opacity") if name in options}
     for option, attribute in (("filter", "filter"), ("clip", "clip-path")):
         if option in options:
-            effect = plan.drawings.find(options[option], manifest.folder)
+            effect = plan.drawings.find(options[option], manifest.folder, is_resource=True)
             effects[attribute] = f"url(#{composer.define(effect, layers[0][1])})"
     attributes = "".join(f" {name}={quoteattr(value)}" for name, value in effects.items())
     return f"{composer.definitions()}<g{attributes}>{markup}</g>"

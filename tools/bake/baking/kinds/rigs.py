@@ -10,6 +10,8 @@ from ..plan import each_entry
 from ..references import read_json
 from .pictures import describe_all
 
+_PAGE_FIELDS = ("format: RGBA8888", "filter: Linear, Linear", "repeat: none")
+
 
 @each_entry
 def plan_rigs(plan, manifest, name, entry):
@@ -24,7 +26,7 @@ def plan_rigs(plan, manifest, name, entry):
 
 def make_atlas(pictures, page_name):
     page, places = atlas.pack(pictures)
-    lines = [page_name, f"size: {page.width}, {page.height}", "format: RGBA8888", "filter: Linear, Linear", "repeat: none"]
+    lines = [page_name, f"size: {page.width}, {page.height}", *_PAGE_FIELDS]
     for name, (x, y, width, height) in places.items():
         lines += [name, f"  xy: {x}, {y}", f"  size: {width}, {height}"]
     return ["".join(line + "\n" for line in lines).encode(), raster.encode(page, page_name)]
