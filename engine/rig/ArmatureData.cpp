@@ -85,9 +85,8 @@ Movement readMovement(RigReader& reader, const std::string& name, const Value& e
             std::max({longest, part.motion.duration(), part.opacity.duration(), part.display.duration()});
     }
     movement.name = name;
-    movement.duration = reader.number(entry, "duration", longest);
+    movement.duration = reader.duration(entry, longest);
     movement.loops = entry["loop"].asBool();
-    reader.expect(movement.duration >= 0, "the duration is negative");
     return movement;
 }
 

@@ -61,6 +61,12 @@ float RigReader::number(const Value& object, std::string_view field, float fallb
     return object[field].isNull() ? fallback : toNumber(object[field], inQuotes(field));
 }
 
+float RigReader::duration(const Value& animation, float longestChannel) {
+    const float seconds = number(animation, "duration", longestChannel);
+    expect(seconds >= 0, "the duration is negative");
+    return seconds;
+}
+
 float RigReader::angle(const Value& object, std::string_view field) {
     return _angles == Angles::Clockwise ? number(object, field) : -number(object, field);
 }

@@ -34,6 +34,7 @@ public:
     // A value that is left out gives the fallback, or is empty.
 
     float number(const Value& object, std::string_view field, float fallback = 0);
+    float duration(const Value& animation, float longestChannel);
     /// Clockwise, whichever way the file counts.
     float angle(const Value& object, std::string_view field);
     std::string text(const Value& object, std::string_view field, std::string_view fallback = {});

@@ -104,8 +104,7 @@ SkeletonAnimation readAnimation(RigReader& reader, Skeleton& skeleton, const std
         }
     }
     animation.name = name;
-    animation.duration = reader.number(entry, "duration", longest);
-    reader.expect(animation.duration >= 0, "the duration is negative");
+    animation.duration = reader.duration(entry, longest);
     return animation;
 }
 
