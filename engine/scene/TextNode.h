@@ -11,12 +11,7 @@ class TextNode : public Node {
 public:
     TextNode() { setAnchorPoint({0.5f, 0.5f}); }
 
-    void setText(std::string text) {
-        if (text != _text) {
-            _text = std::move(text);
-            layOut();
-        }
-    }
+    void setText(std::string text);
     const std::string& getText() const { return _text; }
 
 protected:

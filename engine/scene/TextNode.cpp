@@ -1,0 +1,12 @@
+#include "engine/scene/TextNode.h"
+
+namespace engine {
+
+void TextNode::setText(std::string text) {
+    if (text != _text) {
+        _text = std::move(text);
+        layOut();
+    }
+}
+
+} // namespace engine
