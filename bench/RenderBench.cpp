@@ -4,6 +4,7 @@
 #include "AllocationCount.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/RenderTexture.h"
 #include "support/OffscreenGl.h"
 
@@ -22,6 +23,7 @@ constexpr int kHeight = 960;
 constexpr int kSprites = 2'000;
 constexpr int kSpriteSide = 32;
 constexpr int kStamps = 100;
+constexpr int kEmitters = 60;
 constexpr int kWarmUpFrames = 3;
 
 constexpr std::string_view kRevealShader = R"(
@@ -175,12 +177,30 @@ void brushStamps(benchmark::State& state) {
     });
 }
 
+/// Emitters that are all full, with 30 particles of 32 points each.
+void particleEmitters(benchmark::State& state) {
+    const Stage stage;
+    stage.runFrame();
+    ParticleSettings settings;
+    settings.rate = 10'000;
+    settings.life = {1, 0.5f};
+    for (int i = 0; i < kEmitters; ++i) {
+        settings.additive = i % 2 == 0;
+        ParticleEmitter* emitter = ParticleEmitter::create(settings);
+        emitter->setPosition(placeOf(i, 0));
+        director().getRunningScene()->addChild(emitter);
+    }
+    measureFrames(state, [&](int) { stage.runFrame(); });
+    state.counters["draw calls"] = renderer().getDrawCalls();
+}
+
 void wholeProcess(benchmark::internal::Benchmark* benchmark) {
     benchmark->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(movingSprites)->Apply(wholeProcess);
 BENCHMARK(movingSpritesWithSdlRenderer)->Apply(wholeProcess);
+BENCHMARK(particleEmitters)->Apply(wholeProcess);
 BENCHMARK(fullScreenLayers)->ArgName("blended")->Arg(0)->Arg(4)->Apply(wholeProcess);
 BENCHMARK(brushStamps)->ArgName("passes")->Arg(1)->Arg(kStamps)->Apply(wholeProcess);
 
