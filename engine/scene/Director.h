@@ -27,6 +27,8 @@ public:
     /// The Transition while one plays; null before the first frame.
     Scene* getRunningScene() const;
 
+    std::size_t countScenes() const { return _stack.size(); }
+
     /// Whether the stack has changed since the last frame.
     bool isSceneChangePending() const;
 

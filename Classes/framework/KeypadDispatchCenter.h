@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/input/Listeners.h"
+
+#include <vector>
+
+/// Owns the game's only key listener, and offers the back key to the layers on stage, newest first.
+class KeypadDispatchCenter : public engine::Object {
+public:
+    static KeypadDispatchCenter* getInstance();
+
+    /// Holds the object until it is removed. It is asked if it is a KeypadDelegate.
+    void addDelegate(engine::Object* delegate);
+    void removeDelegate(engine::Object* delegate);
+
+    virtual void keyBackClicked();
+    virtual void keyMenuClicked() {}
+
+private:
+    KeypadDispatchCenter();
+
+    std::vector<engine::Handle<engine::Object>> _delegates;
+    engine::Handle<engine::KeyListener> _keyboardListener;
+};
