@@ -49,7 +49,8 @@ void DefaultScene::gifLastFrameCallBack(Node* animatedPicture) {
         }
     };
     addHiddenLogo("bg/default/telvane_logo.png", {0, -250})
-        ->runAction(act::sequence(act::callAfter(1, playJingle), act::fadeIn(kFadeInSeconds), act::callAfter(2, finish)));
+        ->runAction(act::sequence(act::callAfter(1, playJingle), act::fadeIn(kFadeInSeconds),
+                                  act::callAfter(2, finish)));
 }
 
 /// Without its picture the logo is an empty sprite, which still times the splash.

@@ -2,9 +2,11 @@
 
 #include "engine/ui/Widget.h"
 
-/// The first node of that name under `root`, if it is a T. A widget is also given the callback, if there is one.
+/// The first node of that name under `root`, if it is a T. A widget is also given the callback, if there is
+/// one.
 template <class T>
-T* findView(engine::Node* root, std::string_view name, const engine::ui::Widget::TouchCallback& callback = {}) {
+T* findView(engine::Node* root, std::string_view name,
+            const engine::ui::Widget::TouchCallback& callback = {}) {
     T* found = root ? root->findByName<T>(name) : nullptr;
     if (auto* widget = dynamic_cast<engine::ui::Widget*>(found); widget && callback) {
         widget->setTouchCallback(callback);

@@ -15,7 +15,9 @@ KeypadDispatchCenter* KeypadDispatchCenter::getInstance() {
 
 KeypadDispatchCenter::KeypadDispatchCenter() : _keyboardListener(make<KeyListener>()) {
     logDebug("%s", "KeypadDispatchCenter");
-    _keyboardListener->onPressed = [](Key key) { logDebug("%s %d onKeyPressed", __func__, static_cast<int>(key)); };
+    _keyboardListener->onPressed = [](Key key) {
+        logDebug("%s %d onKeyPressed", __func__, static_cast<int>(key));
+    };
     _keyboardListener->onReleased = [this](Key key) {
         logDebug("%s %d onKeyReleased", __func__, static_cast<int>(key));
         if (key == Key::Back) {
@@ -30,7 +32,8 @@ void KeypadDispatchCenter::addDelegate(Object* delegate) {
 }
 
 void KeypadDispatchCenter::removeDelegate(Object* delegate) {
-    if (const auto found = std::find(_delegates.begin(), _delegates.end(), delegate); found != _delegates.end()) {
+    if (const auto found = std::find(_delegates.begin(), _delegates.end(), delegate);
+        found != _delegates.end()) {
         _delegates.erase(found);
     }
 }
@@ -39,7 +42,8 @@ void KeypadDispatchCenter::keyBackClicked() {
     // A layer may close others and still pass the key on.
     for (Object* candidate : std::vector<Object*>(_delegates.rbegin(), _delegates.rend())) {
         auto* delegate = dynamic_cast<KeypadDelegate*>(candidate);
-        const bool isRegistered = std::find(_delegates.begin(), _delegates.end(), candidate) != _delegates.end();
+        const bool isRegistered =
+            std::find(_delegates.begin(), _delegates.end(), candidate) != _delegates.end();
         if (delegate && isRegistered && delegate->onBackKeyDown()) {
             return;
         }

@@ -54,7 +54,8 @@ void LaunchDelegate::_initialVellResolution() {
     BAC_SCALE = std::max(ratios.x, ratios.y);
     SCREEN_SIZE = frame / DESIGN_SCALE;
     view->setDesignResolution(SCREEN_SIZE);
-    DESIGN_OFFSET = {std::abs(SCREEN_SIZE.width - design.width) / 2, std::abs(SCREEN_SIZE.height - design.height) / 2};
+    DESIGN_OFFSET = {std::abs(SCREEN_SIZE.width - design.width) / 2,
+                     std::abs(SCREEN_SIZE.height - design.height) / 2};
 
     if (RESOLUTION_TYPE == kHighDefinition) {
         SCREEN_SIZE = SCREEN_SIZE / 2;

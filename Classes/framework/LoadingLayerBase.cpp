@@ -101,7 +101,8 @@ void LoadingLayerBase::showRewardAd(const std::string& rewardName, long rewardId
     }
 }
 
-void LoadingLayerBase::closeRewardAds(const std::string& name, int, bool skipped, SceneManager::RewardCode code) {
+void LoadingLayerBase::closeRewardAds(const std::string& name, int, bool skipped,
+                                      SceneManager::RewardCode code) {
     RewardAdsInfo info{name, skipped, code, _rewardName, _rewardIdx};
     events().dispatchCustom("reward_callback", &info);
     unRegisterAdsCallback();
@@ -158,7 +159,7 @@ void LoadingLayerBase::onAdsRewarded(const std::string& name, int amount, bool s
     closeRewardAds(name, amount, skipped, RewardCode::Rewarded);
 }
 
-void LoadingLayerBase::onRewardAdsPlayed(const std::string& sdkName, int, bool skipped, const std::string&, int,
-                                         int amount) {
+void LoadingLayerBase::onRewardAdsPlayed(const std::string& sdkName, int, bool skipped, const std::string&,
+                                         int, int amount) {
     closeRewardAds(sdkName, amount, skipped, RewardCode::Rewarded);
 }

@@ -59,14 +59,15 @@ void PopDialog::dialogClose(bool yes) {
     if (std::exchange(_isClosing, true)) {
         return;
     }
-    TimedAction* flight = act::together(act::moveTo(kCloseSeconds, _closeTarget), act::scaleTo(kCloseSeconds, 0));
+    TimedAction* flight =
+        act::together(act::moveTo(kCloseSeconds, _closeTarget), act::scaleTo(kCloseSeconds, 0));
     _panel->runAction(act::sequence(act::eased(ease::backIn, flight), act::call([this, yes] {
-        callIfSet(yes ? _onYes : _onNo);
-        removeFromParent();
-        if (m_pPopDialog == this) {
-            m_pPopDialog = nullptr;
-        }
-    })));
+                                        callIfSet(yes ? _onYes : _onNo);
+                                        removeFromParent();
+                                        if (m_pPopDialog == this) {
+                                            m_pPopDialog = nullptr;
+                                        }
+                                    })));
 }
 
 void PopDialog::onButtonClick(Object* sender, TouchPhase phase) {

@@ -57,7 +57,8 @@ void PopLayer::showWithMove(float duration) {
 }
 
 void PopLayer::hideWithMove(float duration) {
-    leaveAfter(act::sequence(act::moveBy(duration, {0, -_size.height}), act::call([this] { _canMoveIn = true; })));
+    leaveAfter(
+        act::sequence(act::moveBy(duration, {0, -_size.height}), act::call([this] { _canMoveIn = true; })));
 }
 
 void PopLayer::showWithFade(float duration) {

@@ -15,7 +15,9 @@ public:
     bool touchBegan(engine::Touch& touch);
 
     /// Called at the end of every touch that the layer took. The result is not used.
-    void setTouchEndCallback(std::function<bool(PopLayer*)> callback) { _touchEndCallback = std::move(callback); }
+    void setTouchEndCallback(std::function<bool(PopLayer*)> callback) {
+        _touchEndCallback = std::move(callback);
+    }
 
     // Each way of hiding ends with the layer removed.
     void showWithScale(float duration);

@@ -30,7 +30,8 @@ void requestLoadingPageAd() {
 }
 
 void askToLeave(Node* fromNode, std::function<void()> onConfirmed) {
-    PopDialog::showInNode(director().getRunningScene(), "exit", std::move(onConfirmed), fromNode, nullptr, "");
+    PopDialog::showInNode(director().getRunningScene(), "exit", std::move(onConfirmed), fromNode, nullptr,
+                          "");
 }
 
 } // namespace

@@ -114,7 +114,8 @@ void SceneManager::startChecking() {
     _adsShow = false;
     _adClose = false;
     _startTime = wallClock().epochSeconds();
-    scheduler().schedule(this, kCheckKey, kCheckInterval, [this](float seconds) { timeCheckSchedule(seconds); });
+    scheduler().schedule(this, kCheckKey, kCheckInterval,
+                         [this](float seconds) { timeCheckSchedule(seconds); });
 }
 
 void SceneManager::stopChecking() {
@@ -123,7 +124,8 @@ void SceneManager::stopChecking() {
 
 void SceneManager::timeCheckSchedule(float) {
     const std::int64_t now = wallClock().epochSeconds();
-    _startTime = std::min(_startTime, now); // A clock that is set back must not hold the screen until it catches up.
+    _startTime =
+        std::min(_startTime, now); // A clock that is set back must not hold the screen until it catches up.
     const auto elapsed = static_cast<float>(now - _startTime);
     if (elapsed >= _loadingMinTime) {
         _minTimeReached = true;

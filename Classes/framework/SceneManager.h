@@ -41,7 +41,9 @@ public:
     virtual void setNextScene(SceneFactory factory) { _nextScene = std::move(factory); }
 
     /// Called in place of the switch to the next scene, and then forgotten.
-    virtual void setLoadingCloseCall(std::function<void()> callback) { _loadingCloseCall = std::move(callback); }
+    virtual void setLoadingCloseCall(std::function<void()> callback) {
+        _loadingCloseCall = std::move(callback);
+    }
 
     virtual void timeCheckSchedule(float seconds);
     virtual void checkGotoNext();

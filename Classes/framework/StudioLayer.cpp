@@ -77,12 +77,14 @@ void StudioLayer::setBackground(const std::string& path) {
 
 void StudioLayer::setClickForBtns(Node* node, const TouchCallback& callback) {
     const TouchCallback own = guarded(this, std::bind_front(&StudioLayer::onClick, this));
-    forEachOfKind<ui::Button>(node, [&](ui::Button& button) { button.setTouchCallback(callback ? callback : own); });
+    forEachOfKind<ui::Button>(
+        node, [&](ui::Button& button) { button.setTouchCallback(callback ? callback : own); });
 }
 
 void StudioLayer::setClickForCheckBoxs(Node* node, const CheckBoxCallback& callback) {
     const CheckBoxCallback own = guarded(this, std::bind_front(&StudioLayer::onCBClick, this));
-    forEachOfKind<ui::CheckBox>(node, [&](ui::CheckBox& box) { box.setEventCallback(callback ? callback : own); });
+    forEachOfKind<ui::CheckBox>(node,
+                                [&](ui::CheckBox& box) { box.setEventCallback(callback ? callback : own); });
 }
 
 void StudioLayer::setBtnClickCall(Node* node, const TouchCallback& callback) {

@@ -15,7 +15,9 @@ public:
     virtual void setBackFunc(std::function<bool()> backFunc) { _backFunc = std::move(backFunc); }
 
     void addToBgLayer(Node* node, int zOrder = 0, int tag = 0) { _bgLayer->addChild(node, zOrder, tag); }
-    void addToContentLayer(Node* node, int zOrder = 0, int tag = 0) { _contentLayer->addChild(node, zOrder, tag); }
+    void addToContentLayer(Node* node, int zOrder = 0, int tag = 0) {
+        _contentLayer->addChild(node, zOrder, tag);
+    }
     void addToUILayer(Node* node, int zOrder = 0, int tag = 0) { _uiLayer->addChild(node, zOrder, tag); }
 
     static bool isNodeVisiable(const Node* node) { return node && node->isVisibleInTree(); }
