@@ -197,7 +197,7 @@ class TablesAndFonts(BakeTest):
                 "30101,3,top,3,0,,,0,0,top/1.png",
                 "30102,3,top,2,-20,,,0,0,top/2.png",
                 "30103,3,top,1,0,,,0,1,top/3.png",
-                "40101,4,nail_tool,0,5,,,1,0,",
+                "40101,4,nail_tool,2,5,,,1,0,",
                 "40102,4,nail_tool,1,0,,,1,0,",
                 "",
             ],

@@ -54,5 +54,5 @@ def _lock_and_coin(word):
     if word.isdigit():
         return _PEARLS, -int(word)
     if re.fullmatch(r"\+\d+", word):
-        return _UNLOCKED, int(word)
+        return _PEARLS, int(word)  # the screens look for a reward only under this lock
     raise Fault(f'"{word}" is no lock: expected free, video, a price such as 20 or a reward such as +5')
