@@ -2,33 +2,15 @@
 
 #include "engine/files/Image.h"
 #include "engine/scene/Scene.h"
+#include "support/Colors.h"
 #include "support/LoggedErrors.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace engine {
-
-inline void PrintTo(const Color4& color, std::ostream* out) {
-    *out << "rgba(" << +color.r << ", " << +color.g << ", " << +color.b << ", " << +color.a << ")";
-}
-
-} // namespace engine
-
-inline constexpr engine::Color4 kRed{255, 0, 0, 255};
-inline constexpr engine::Color4 kGreen{0, 255, 0, 255};
-inline constexpr engine::Color4 kBlue{0, 0, 255, 255};
-inline constexpr engine::Color4 kOpaqueWhite{255, 255, 255, 255};
-/// What the screen shows where nothing is drawn.
-inline constexpr engine::Color4 kOpaqueBlack{0, 0, 0, 255};
-
-/// `EXPECT_THAT(pixelAt(5, 5), isColor({128, 0, 0, 255}))`, allowing for rounding.
-testing::Matcher<engine::Color4> isColor(engine::Color4 expected, int tolerance = 2);
 
 /// The whole engine without a display: a GL context of 640 x 960 in which a point is a pixel, an empty
 /// scene on stage, and an empty temporary folder as the asset root.

@@ -1,0 +1,180 @@
+#include "host/drive/Monkey.h"
+
+#include "engine/scene/Director.h"
+#include "host/drive/SceneTree.h"
+#include "host/vm/ServiceSwitches.h"
+
+#include <tuple>
+
+using namespace engine;
+
+namespace host {
+
+namespace {
+
+constexpr int kMostStrokesInDrag = 3;
+constexpr float kLongestStroke = 240;
+constexpr float kLongestIdle = 1.5f;
+constexpr float kLongestAbsence = 2;
+
+Rect screenRect() {
+    return {{0, 0}, director().getVisibleSize()};
+}
+
+/// Tools, cards and candies listen for touches without being widgets. They are far smaller than the screen.
+bool isHandSized(const Node& node) {
+    const Rect box = node.getWorldBoundingBox();
+    return !box.isEmpty() && box.size.width < screenRect().size.width / 2;
+}
+
+} // namespace
+
+std::set<std::string> Monkey::play(int events) {
+    const auto servicesBefore = _driver.serviceSettings();
+    _driver.foreground();
+    std::set<std::string> screens;
+    for (int done = 0; done <= events; ++done) {
+        const std::vector<std::string> shown = screenClasses();
+        screens.insert(shown.begin(), shown.end());
+        if (done < events) {
+            act();
+        }
+    }
+    declineToQuit();
+    for (const auto& [name, value] : servicesBefore) {
+        std::ignore = _driver.setService(name, value);
+    }
+    return screens;
+}
+
+void Monkey::act() {
+    struct Habit {
+        int percent;
+        void (Monkey::*perform)();
+    };
+    static constexpr Habit kHabits[] = {
+        {38, &Monkey::tapWidget},   {16, &Monkey::tapAnywhere},    {12, &Monkey::dragFromNode},
+        {8, &Monkey::dragAnywhere}, {6, &Monkey::useTwoFingers},   {4, &Monkey::cancelTouch},
+        {2, &Monkey::pressBack},    {2, &Monkey::visitBackground}, {2, &Monkey::changeService},
+        {10, &Monkey::idle},
+    };
+    int roll = _chance.below(100);
+    for (const Habit& habit : kHabits) {
+        roll -= habit.percent;
+        if (roll < 0) {
+            return (this->*habit.perform)();
+        }
+    }
+}
+
+void Monkey::tapWidget() {
+    tap(pointOnNode(isTouchable));
+}
+
+void Monkey::tapAnywhere() {
+    tap(anyPoint());
+}
+
+void Monkey::dragAnywhere() {
+    dragFrom(anyPoint());
+}
+
+void Monkey::dragFromNode() {
+    dragFrom(pointOnNode(isHandSized));
+}
+
+/// Two buttons at once is what screens are least ready for.
+void Monkey::useTwoFingers() {
+    int fingers[] = {press(pointOnNode(isTouchable)), press(pointOnNode(isTouchable))};
+    if (_chance.below(2) == 0) {
+        for (const int finger : fingers) {
+            _driver.move(finger, anyPoint());
+        }
+    }
+    _chance.shuffle(fingers);
+    for (const int finger : fingers) {
+        _driver.lift(finger);
+    }
+}
+
+void Monkey::cancelTouch() {
+    const int finger = press(pointOnNode(isHandSized));
+    if (_chance.below(2) == 0) {
+        _driver.slide(finger, anyPoint());
+    }
+    _driver.cancel(finger);
+}
+
+void Monkey::pressBack() {
+    _driver.back();
+}
+
+void Monkey::idle() {
+    _driver.wait(_chance.between(0, kLongestIdle));
+}
+
+/// Half the time she is called away in the middle of a touch.
+void Monkey::visitBackground() {
+    const bool touching = _chance.below(2) == 0;
+    const int finger = touching ? press(pointOnNode(isHandSized)) : _driver.unusedFinger();
+    _driver.background();
+    _driver.wait(_chance.between(0, kLongestAbsence));
+    _driver.foreground();
+    _driver.lift(finger);
+}
+
+void Monkey::changeService() {
+    const ServiceSwitch& service = oneOf(serviceSwitches());
+    std::ignore = _driver.setService(std::string(service.name), std::string(oneOf(service.values)));
+    _driver.runFrames(1);
+}
+
+int Monkey::press(Vec2 point) {
+    declineToQuit();
+    const int finger = _driver.unusedFinger();
+    _driver.press(finger, point);
+    return finger;
+}
+
+void Monkey::tap(Vec2 point) {
+    declineToQuit();
+    _driver.tap(point);
+}
+
+void Monkey::dragFrom(Vec2 point) {
+    const int finger = press(point);
+    for (int strokes = _chance.intBetween(1, kMostStrokesInDrag); strokes > 0; --strokes) {
+        // Heading for a point of the screen keeps the finger on it, and drifts to the middle, where the model
+        // is.
+        const Vec2 way = anyPoint() - point;
+        point += way * (kLongestStroke / std::max(glm::length(way), kLongestStroke));
+        _driver.slide(finger, point);
+    }
+    _driver.lift(finger);
+}
+
+/// A button takes only a finger that came down on it, so it is enough to do this before each one comes down.
+void Monkey::declineToQuit() {
+    while (_driver.session().overlays().isAsking()) {
+        _driver.back();
+    }
+}
+
+Vec2 Monkey::anyPoint() {
+    const Size screen = screenRect().size;
+    return {_chance.between(0, screen.width), _chance.between(0, screen.height)};
+}
+
+/// The middle of a wanted node on the screen, or any point when there is no such node.
+Vec2 Monkey::pointOnNode(bool (*isWanted)(const Node&)) {
+    std::vector<Vec2> points;
+    for (const ShownNode& shown : shownNodes()) {
+        const Vec2 middle = shown.node->getWorldBoundingBox().center();
+        if (screenRect().contains(middle) && isWanted(*shown.node)) {
+            points.push_back(middle);
+        }
+    }
+    return points.empty() ? anyPoint() : oneOf(points);
+}
+
+} // namespace host
