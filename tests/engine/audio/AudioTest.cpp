@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/files/Files.h"
+#include "support/MockAudioBackend.h"
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -12,25 +13,11 @@ using namespace testing;
 
 namespace {
 
-struct MockBackend : AudioBackend {
-    MOCK_METHOD(void, preloadMusic, (const SoundFile&), (override));
-    MOCK_METHOD(void, playMusic, (const SoundFile&, bool), (override));
-    MOCK_METHOD(void, stopMusic, (bool), (override));
-    MOCK_METHOD(void, setMusicPaused, (bool), (override));
-    MOCK_METHOD(void, setMusicVolume, (float), (override));
-    MOCK_METHOD(void, preloadEffect, (const SoundFile&), (override));
-    MOCK_METHOD(bool, playEffect, (SoundId, const SoundFile&, const EffectSettings&), (override));
-    MOCK_METHOD(void, stopEffect, (SoundId), (override));
-    MOCK_METHOD(void, stopAllEffects, (), (override));
-    MOCK_METHOD(void, setEffectsPaused, (bool), (override));
-    MOCK_METHOD(void, setEffectsVolume, (float), (override));
-};
-
 struct AudioTest : Test {
     void connect() { sound.setBackend(std::move(unconnected)); }
 
-    std::unique_ptr<MockBackend> unconnected = std::make_unique<NiceMock<MockBackend>>();
-    MockBackend& backend = *unconnected;
+    std::unique_ptr<MockAudioBackend> unconnected = std::make_unique<NiceMock<MockAudioBackend>>();
+    MockAudioBackend& backend = *unconnected;
     Audio sound;
 };
 
