@@ -4,7 +4,7 @@ namespace engine {
 
 namespace {
 
-// High precision is the cheap one here: software GL would convert medium precision to half floats and back.
+// High precision is the cheap one: software GL takes its fast path for nothing less.
 
 constexpr std::string_view kFlatShader = R"(
 precision highp float;
@@ -23,6 +23,16 @@ varying vec2 v_texCoord;
 
 void main() {
     gl_FragColor = texture2D(u_texture, v_texCoord) * v_fragmentColor;
+}
+)";
+
+constexpr std::string_view kUntintedShader = R"(
+precision highp float;
+uniform highp sampler2D u_texture;
+varying vec2 v_texCoord;
+
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord);
 }
 )";
 
@@ -55,6 +65,10 @@ const Program* BuiltInPrograms::flat() {
 
 const Program* BuiltInPrograms::textured() {
     return compileOnce(_textured, kTexturedShader);
+}
+
+const Program* BuiltInPrograms::untinted() {
+    return compileOnce(_untinted, kUntintedShader);
 }
 
 const Program* BuiltInPrograms::alphaTested(float threshold) {

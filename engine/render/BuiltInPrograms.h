@@ -12,12 +12,15 @@ public:
     const Program* flat();
     /// The texture times the vertex colours.
     const Program* textured();
+    /// The texture alone.
+    const Program* untinted();
     /// Drops the pixels whose texture alpha is not above the threshold.
     const Program* alphaTested(float threshold);
 
 private:
     Handle<Program> _flat;
     Handle<Program> _textured;
+    Handle<Program> _untinted;
     Handle<Program> _alphaTested;
 };
 

@@ -17,16 +17,15 @@ void setEnabled(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
 }
 
-/// Calls a GL function that takes a box, with each edge on the nearest border between pixels.
 void setBox(decltype(glViewport) setter, const Rect& pixels) {
-    const auto left = static_cast<GLint>(std::lround(pixels.minX()));
-    const auto bottom = static_cast<GLint>(std::lround(pixels.minY()));
-    setter(left, bottom, static_cast<GLsizei>(std::lround(pixels.maxX())) - left,
-           static_cast<GLsizei>(std::lround(pixels.maxY())) - bottom);
+    const PixelBox box = toPixelBox(pixels);
+    setter(box.left, box.bottom, box.width, box.height);
 }
 
-std::array<float, 16> projectionFor(Size size) {
-    return {2 / size.width, 0, 0, 0, 0, 2 / size.height, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
+std::array<float, 16> projectionFor(const Destination& destination) {
+    const Vec2 scale = 2.f / destination.sizeInPoints.toVec2();
+    const float up = destination.isUpsideDown ? -1 : 1;
+    return {scale.x, 0, 0, 0, 0, scale.y * up, 0, 0, 0, 0, 1, 0, -1, -up, 0, 1};
 }
 
 void bindDestination(const DrawList& list) {
@@ -58,8 +57,7 @@ void setWritesColor(bool writes) {
 
 void clear(const DrawList& list, bool viewportGetsCovered) {
     const Destination& destination = list.destination;
-    const Vec2 border = destination.viewportInPixels.origin;
-    const bool allGetsCovered = viewportGetsCovered && border.x <= 0 && border.y <= 0;
+    const bool allGetsCovered = viewportGetsCovered && !destination.hasBorders();
 
     GLbitfield buffers = list.usesStencil ? GL_STENCIL_BUFFER_BIT : 0;
     if (const auto& color = destination.clearColor; color && !allGetsCovered) {
@@ -82,10 +80,7 @@ void applyScissor(const Rect& points, const Destination& destination) {
     const bool clips = points != Rect({}, destination.sizeInPoints);
     setEnabled(GL_SCISSOR_TEST, clips);
     if (clips) {
-        const Rect& viewport = destination.viewportInPixels;
-        const Affine toPixels = Affine::translation(viewport.origin) *
-                                Affine::scaling(viewport.size.toVec2() / destination.sizeInPoints.toVec2());
-        setBox(glScissor, toPixels.apply(points));
+        setBox(glScissor, destination.pointsToPixels().apply(points));
     }
 }
 
@@ -102,9 +97,8 @@ void applyStencil(StencilState stencil) {
 
 void draw(const DrawList& list, const Batch& batch) {
     const DrawState& state = batch.state;
-    state.shader->use(projectionFor(list.destination.sizeInPoints),
-                      list.uniforms.data() + state.firstUniform);
-    glBindTexture(GL_TEXTURE_2D, state.texture ? state.texture->getGlName() : 0);
+    state.shader->use(projectionFor(list.destination), list.uniforms.data() + state.firstUniform);
+    Texture::bind(state.texture, batch.isOnPixelGrid);
     applyBlend(state.blend);
     applyScissor(state.scissor, list.destination);
     applyStencil(state.stencil);
@@ -124,6 +118,19 @@ void runCommand(const DrawList& list, const Batch& batch) {
 }
 
 } // namespace
+
+Affine Destination::pointsToPixels() const {
+    const Affine upright = Affine::translation(viewportInPixels.origin) *
+                           Affine::scaling(viewportInPixels.size.toVec2() / sizeInPoints.toVec2());
+    return isUpsideDown ? upright * Affine{1, 0, 0, -1, 0, sizeInPoints.height} : upright;
+}
+
+PixelBox toPixelBox(const Rect& pixels) {
+    const auto nearest = [](float edge) { return static_cast<int>(std::lround(edge)); };
+    const int left = nearest(pixels.minX());
+    const int bottom = nearest(pixels.minY());
+    return {left, bottom, nearest(pixels.maxX()) - left, nearest(pixels.maxY()) - bottom};
+}
 
 int playBack(const DrawList& list) {
     const auto lastCover = std::find_if(list.batches.rbegin(), list.batches.rend(),

@@ -52,6 +52,10 @@ struct Batch {
     std::size_t vertexCount = 0;
     /// Whether it paints over every pixel of the pass.
     bool coversAll = false;
+    /// Whether all its vertices are opaque white, so that multiplying by them is wasted.
+    bool isUntinted = true;
+    /// Whether each texel lands on exactly one pixel, so that filtering is wasted.
+    bool isOnPixelGrid = true;
     /// An index into `DrawList::commands`.
     std::optional<std::size_t> command{};
 };
@@ -63,7 +67,21 @@ struct Destination {
     Rect viewportInPixels;
     Size sizeInPoints;
     std::optional<Color4F> clearColor;
+    bool isUpsideDown = false;
+
+    Affine pointsToPixels() const;
+    bool hasBorders() const { return viewportInPixels.minX() > 0 || viewportInPixels.minY() > 0; }
 };
+
+struct PixelBox {
+    int left;
+    int bottom;
+    int width;
+    int height;
+};
+
+/// Moves each edge to the nearest border between pixels.
+PixelBox toPixelBox(const Rect& pixels);
 
 /// A pass as plain data: what `Pass` records and `playBack` hands to GL.
 struct DrawList {

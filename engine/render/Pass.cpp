@@ -47,6 +47,19 @@ bool trimToInk(Patch& patch, const Rect& ink) {
     return true;
 }
 
+bool isWhole(Vec2 numbers) {
+    constexpr float kUnseenError = 1.f / 512;
+    const Vec2 error = glm::abs(numbers - glm::round(numbers));
+    return error.x < kUnseenError && error.y < kUnseenError;
+}
+
+/// Of an upright patch that covers `pixels`.
+bool isOnPixelGrid(const Patch& patch, const Rect& pixels) {
+    const Vec2 stretch = pixels.size.toVec2() - patch.texels.size.toVec2();
+    return glm::round(stretch) == Vec2(0) && isWhole(stretch) && isWhole(pixels.origin) &&
+           isWhole(patch.texels.origin) && isWhole(patch.texels.size.toVec2());
+}
+
 bool encloses(const Rect& outer, const Rect& inner) {
     return outer.contains(inner.origin) && outer.contains({inner.maxX(), inner.maxY()});
 }
@@ -75,13 +88,19 @@ void Pass::begin(const Destination& destination) {
     _list.uniforms.clear();
     _list.commands.clear();
     _list.usesStencil = false;
+    _pointsToPixels = destination.pointsToPixels();
     _clip = {getWholeArea(), {}};
     _outerScissors.clear();
     _masks.clear();
 }
 
-const DrawList& Pass::end() {
+DrawList& Pass::end() {
     sortByGlobalZ(0);
+    for (Batch& batch : _list.batches) {
+        if (batch.isUntinted && batch.state.texture && _programs.untinted()) {
+            batch.state.shader = &_programs.untinted()->getShader();
+        }
+    }
     return _list;
 }
 
@@ -98,10 +117,16 @@ void Pass::drawPatch(const Material& material, Patch patch, const Affine& toWorl
     }
     const std::size_t firstVertex = _list.vertices.size();
     addPatchVertices(material.texture, patch, toWorld);
-    Batch* batch = addBatch(material, firstVertex, patch.color.a == kOpaque);
+    const bool isPlain = !material.program && toWorld.b == 0 && toWorld.c == 0;
+    Batch* batch =
+        addBatch(material, firstVertex,
+                 {.hasOpaqueColors = patch.color.a == kOpaque,
+                  .isUntinted = patch.color == withAlpha(kWhite),
+                  .isOnPixelGrid = isPlain && isOnPixelGrid(patch, _pointsToPixels.apply(worldRect))});
 
-    if (batch && batch->state.blend == kBlendReplace && !material.program && _masks.empty() &&
-        _outerScissors.empty() && toWorld.b == 0 && toWorld.c == 0 && encloses(worldRect, getWholeArea())) {
+    const bool isUnclipped = _masks.empty() && _outerScissors.empty();
+    if (batch && batch->state.blend == kBlendReplace && isPlain && isUnclipped &&
+        encloses(worldRect, getWholeArea())) {
         batch->coversAll = true;
     }
 }
@@ -156,22 +181,23 @@ void Pass::drawTriangles(const Material& material, std::span<const Vertex> verti
 /// Takes the newest vertices, which are still in their node's space.
 void Pass::addMesh(const Material& material, std::size_t firstVertex, const Affine& toWorld) {
     const auto mesh = std::span(_list.vertices).subspan(firstVertex);
-    bool hasOpaqueColors = true;
+    Traits traits;
     bool isFadedOut = !_clip.stencil.writes() && ignoresTransparentPixels(material);
     for (Vertex& vertex : mesh) {
         vertex.position = toWorld.apply(vertex.position);
-        hasOpaqueColors = hasOpaqueColors && vertex.color.a == kOpaque;
-        isFadedOut = isFadedOut && vertex.color == kTransparent;
+        traits.hasOpaqueColors &= vertex.color.a == kOpaque;
+        traits.isUntinted &= vertex.color == withAlpha(kWhite);
+        isFadedOut &= vertex.color == kTransparent;
     }
     if (isFadedOut || !isInView(boundsOf(mesh, 0))) {
         _list.vertices.resize(firstVertex);
         return;
     }
-    addBatch(material, firstVertex, hasOpaqueColors);
+    addBatch(material, firstVertex, traits);
 }
 
 /// Gives the newest vertices to the last batch if it is drawn the same way, else to a new one.
-Batch* Pass::addBatch(const Material& material, std::size_t firstVertex, bool hasOpaqueColors) {
+Batch* Pass::addBatch(const Material& material, std::size_t firstVertex, const Traits& traits) {
     const Program* program = chooseProgram(material);
     if (!program) {
         _list.vertices.resize(firstVertex);
@@ -180,7 +206,7 @@ Batch* Pass::addBatch(const Material& material, std::size_t firstVertex, bool ha
     const DrawState state{.shader = &program->getShader(),
                           .firstUniform = storeUniforms(*program),
                           .texture = material.texture,
-                          .blend = cheapestBlend(material, hasOpaqueColors),
+                          .blend = cheapestBlend(material, traits.hasOpaqueColors),
                           .scissor = _clip.bounds,
                           .stencil = _clip.stencil};
 
@@ -189,8 +215,11 @@ Batch* Pass::addBatch(const Material& material, std::size_t firstVertex, bool ha
         batches.back().firstVertex + batches.back().vertexCount != firstVertex) {
         batches.push_back({.state = state, .globalZ = material.globalZ, .firstVertex = firstVertex});
     }
-    batches.back().vertexCount = _list.vertices.size() - batches.back().firstVertex;
-    return &batches.back();
+    Batch& batch = batches.back();
+    batch.vertexCount = _list.vertices.size() - batch.firstVertex;
+    batch.isUntinted &= traits.isUntinted && !material.program && !_clip.stencil.writes();
+    batch.isOnPixelGrid &= traits.isOnPixelGrid;
+    return &batch;
 }
 
 void Pass::addCommand(std::function<void()> command, float globalZ) {

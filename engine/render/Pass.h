@@ -15,7 +15,7 @@ public:
 
     /// Forgets the last recording but keeps its memory.
     void begin(const Destination& destination);
-    const DrawList& end();
+    DrawList& end();
     bool drawsIntoTarget() const { return _list.destination.target != nullptr; }
 
     void drawPatch(const Material& material, Patch patch, const Affine& toWorld);
@@ -49,6 +49,13 @@ private:
         std::size_t firstContentBatch;
     };
 
+    /// What is known of some new triangles that may make them cheaper to draw.
+    struct Traits {
+        bool hasOpaqueColors = true;
+        bool isUntinted = true;
+        bool isOnPixelGrid = false;
+    };
+
     Rect getWholeArea() const { return {{}, _list.destination.sizeInPoints}; }
     bool ignoresTransparentPixels(const Material& material) const;
     const Program* chooseProgram(const Material& material);
@@ -56,12 +63,13 @@ private:
 
     void addPatchVertices(const Texture* texture, const Patch& patch, const Affine& toWorld);
     void addMesh(const Material& material, std::size_t firstVertex, const Affine& toWorld);
-    Batch* addBatch(const Material& material, std::size_t firstVertex, bool hasOpaqueColors);
+    Batch* addBatch(const Material& material, std::size_t firstVertex, const Traits& traits);
     void fillStencil(StencilState stencil);
     void sortByGlobalZ(std::size_t firstBatch);
 
     BuiltInPrograms& _programs;
     DrawList _list;
+    Affine _pointsToPixels;
     Clip _clip;
     std::vector<Rect> _outerScissors;
     std::vector<Mask> _masks;

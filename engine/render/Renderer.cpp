@@ -4,13 +4,15 @@
 #include "engine/render/Pass.h"
 #include "engine/render/ProgramCache.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/SoftwareCanvas.h"
 #include "engine/render/TextureCache.h"
 
 #include <GLES2/gl2.h>
 
 namespace engine {
 
-Renderer::Renderer() : _programs(std::make_unique<BuiltInPrograms>()) {}
+Renderer::Renderer()
+    : _programs(std::make_unique<BuiltInPrograms>()), _canvas(std::make_unique<SoftwareCanvas>()) {}
 
 Renderer::~Renderer() = default;
 
@@ -114,6 +116,7 @@ void Renderer::shutDown() {
     _openPasses = 0;
     _passes.clear();
     *_programs = {};
+    *_canvas = {};
     textures().clear();
     programs().clear();
     Object::drainPool();
@@ -127,7 +130,12 @@ Pass& Renderer::pushPass() {
 }
 
 void Renderer::finishPass() {
-    _drawCalls += playBack(currentPass()->end());
+    DrawList& list = currentPass()->end();
+    const bool isDiverted = !list.destination.target && _canvas->divert(list);
+    _drawCalls += playBack(list);
+    if (isDiverted) {
+        _canvas->present();
+    }
     --_openPasses;
 }
 

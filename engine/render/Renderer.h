@@ -15,6 +15,7 @@ namespace engine {
 class BuiltInPrograms;
 class Pass;
 class RenderTarget;
+class SoftwareCanvas;
 
 /// Collects what the nodes draw and hands it to GL in as few calls and pixels as it can.
 ///
@@ -79,6 +80,7 @@ private:
     Pass* currentPass() const;
 
     std::unique_ptr<BuiltInPrograms> _programs;
+    std::unique_ptr<SoftwareCanvas> _canvas;
     /// Finished passes stay, so that their buffers serve again.
     std::vector<std::unique_ptr<Pass>> _passes;
     std::size_t _openPasses = 0;

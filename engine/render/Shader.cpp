@@ -57,7 +57,7 @@ bool link(GLuint program) {
 void bindSampler(GLint location, GLint unit, const Texture* texture) {
     glUniform1i(location, unit);
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, texture ? texture->getGlName() : 0);
+    Texture::bind(texture);
     glActiveTexture(GL_TEXTURE0);
 }
 

@@ -1,8 +1,11 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftwareCanvas.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+#include <SDL_surface.h>
 
 #include <algorithm>
 #include <bit>
@@ -65,6 +68,26 @@ Rect findInkBounds(const Image& image) {
     return bottom == 0 ? Rect() : Rect(left - 1.f, top - 1.f, right - left + 2.f, bottom - top + 2.f);
 }
 
+/// Fills the bound texture. See `SoftwareCanvas` for why software GL gets BGRA.
+void upload(const Image& image) {
+    const int width = image.getWidth();
+    const int height = image.getHeight();
+    const std::uint8_t* pixels = image.getBytes().data();
+    GLenum format = GL_RGBA;
+
+    std::unique_ptr<std::uint8_t[]> reordered;
+    if (isSoftwareGl()) {
+        const int rowBytes = width * Image::kBytesPerPixel;
+        reordered = std::make_unique_for_overwrite<std::uint8_t[]>(image.getBytes().size());
+        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels, rowBytes, SDL_PIXELFORMAT_BGRA32,
+                          reordered.get(), rowBytes);
+        pixels = reordered.get();
+        format = GL_BGRA_EXT;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE,
+                 pixels);
+}
+
 } // namespace
 
 Texture* Texture::create(const Image& image) {
@@ -85,22 +108,16 @@ Texture* Texture::createBlank(int width, int height) {
 Texture::Texture(const Image& image)
     : _width(image.getWidth()), _height(image.getHeight()), _inkBounds(getBounds()) {
     glGenTextures(1, &_glName);
-    applyFilter();
+    bind(this);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, _width, _height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.getBytes().data());
+    upload(image);
     bytesOfAllTextures += byteCount();
 }
 
 Texture::~Texture() {
     bytesOfAllTextures -= byteCount();
     glDeleteTextures(1, &_glName);
-}
-
-void Texture::setFilter(Filter filter) {
-    _filter = filter;
-    applyFilter();
 }
 
 bool Texture::generateMipmaps() {
@@ -113,7 +130,7 @@ bool Texture::generateMipmaps() {
 
     // The small levels smear the ink into the margins.
     _inkBounds = getBounds();
-    applyFilter();
+    bind(this);
     glGenerateMipmap(GL_TEXTURE_2D);
     return true;
 }
@@ -122,14 +139,16 @@ std::size_t Texture::totalBytes() {
     return bytesOfAllTextures;
 }
 
-// Leaves the texture bound.
-void Texture::applyFilter() {
-    const bool linear = _filter == Filter::Linear;
+void Texture::bind(const Texture* texture, bool unfiltered) {
+    glBindTexture(GL_TEXTURE_2D, texture ? texture->_glName : 0);
+    if (!texture) {
+        return;
+    }
+    const bool linear = texture->_filter == Filter::Linear && !unfiltered;
     const GLint plain = linear ? GL_LINEAR : GL_NEAREST;
     const GLint mipmapped = linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST;
-    glBindTexture(GL_TEXTURE_2D, _glName);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, plain);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, _hasMipmaps ? mipmapped : plain);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture->_hasMipmaps ? mipmapped : plain);
 }
 
 std::size_t Texture::byteCount() const {

@@ -32,7 +32,7 @@ public:
     void setName(std::string name) { _name = std::move(name); }
 
     /// Linear at first. Edges are always clamped.
-    void setFilter(Filter filter);
+    void setFilter(Filter filter) { _filter = filter; }
     Filter getFilter() const { return _filter; }
     /// Builds mipmaps from the present pixels and shrinks through them from now on.
     /// False unless both sides are powers of two.
@@ -43,12 +43,13 @@ public:
     /// The texels outside this rectangle add nothing to a picture, so they need not be drawn.
     const Rect& getInkBounds() const { return _inkBounds; }
 
+    /// Puts a texture, or none, on the active unit. `unfiltered` overrides its filter for this use.
+    static void bind(const Texture* texture, bool unfiltered = false);
     unsigned getGlName() const { return _glName; }
     /// The memory that all living textures take.
     static std::size_t totalBytes();
 
 private:
-    void applyFilter();
     std::size_t byteCount() const;
 
     unsigned _glName = 0;

@@ -32,3 +32,13 @@ inline std::array<engine::Color4, 4> colorsAround(const engine::Image& image, en
     return {image.getPixel(left, top), image.getPixel(left + span, top), image.getPixel(left, top + span),
             image.getPixel(left + span, top + span)};
 }
+
+/// Between any two channels at the same place of two images of one size.
+inline int largestDifference(const engine::Image& first, const engine::Image& second) {
+    const std::uint8_t* other = second.getBytes().data();
+    int largest = 0;
+    for (const std::uint8_t byte : first.getBytes()) {
+        largest = std::max(largest, std::abs(byte - *other++));
+    }
+    return largest;
+}

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/core/RandomSource.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -61,6 +62,54 @@ TEST_F(RendererTest, ClearsTheBordersAroundACoveredViewport) {
     director().setViewport({20, 0, 600, kHeight});
     EXPECT_EQ(pixelAt(10, 10), kOpaqueBlack);
     EXPECT_EQ(pixelAt(20, 10), kBlue);
+}
+
+// On software GL a frame takes a faster way unless it uses the stencil or a custom command.
+TEST_F(RendererTest, TheFastWayGivesTheSamePicture) {
+    Image picture = quarters(32);
+    fill(picture, {8, 8, 12, 12}, {40, 80, 20, 100});
+    Texture* texture = Texture::create(picture);
+    RandomSource random(1);
+    for (int i = 0; i < 96; ++i) {
+        // A quarter off a whole pixel, because an edge through a pixel's centre may round either way.
+        const Vec2 place(i % 8 * 91 + (i % 3 == 0 ? 0 : 0.25f), i / 8 * 87 + (i % 3 == 0 ? 0 : 0.25f));
+        Sprite* sprite = show(Sprite::createWithTexture(texture), place);
+        sprite->setScale(std::array{1.f, 1.f, 0.5f, 2.5f}[random.below(4)]);
+        sprite->setRotation(std::array{0.f, 0.f, 0.f, 90.f, 180.f}[random.below(5)]);
+        sprite->setFlippedX(random.below(3) == 0);
+        sprite->setFlippedY(random.below(3) == 0);
+        sprite->setOpacity(random.below(2) == 0 ? 255 : 130);
+        sprite->setColor(random.below(2) == 0 ? kWhite : Color3{250, 120, 40});
+        sprite->setGlobalZOrder(static_cast<float>(i));
+    }
+    // These have soft edges, so any place will do. Many reach off the screen.
+    Image framed(40, 40);
+    fill(framed, {2, 2, 36, 20}, {120, 60, 20, 160});
+    Texture* soft = Texture::create(framed);
+    for (int i = 0; i < 16; ++i) {
+        Sprite* sprite = show(Sprite::createWithTexture(soft),
+                              {random.between(-20, kWidth + 20), random.between(-20, kHeight + 20)});
+        sprite->setScale(random.between(0.7f, 12));
+        sprite->setRotation(i % 2 == 0 ? 0 : random.between(0, 360));
+        sprite->setBlend(i % 3 == 0 ? kBlendAdditive : kBlendPremultiplied);
+    }
+    show(ColorLayer::create({90, 140, 200, 120}, {500, 700}), {30, 40});
+
+    const Image fast = screenshot();
+    const Image ordinary = drawFrame([this](Renderer& renderer) {
+        scene().visit(renderer, {});
+        renderer.addCommand([] {});
+    });
+    EXPECT_LE(largestDifference(fast, ordinary), 4);
+}
+
+TEST_F(RendererTest, FiltersOnlyWhatIsOffThePixelGrid) {
+    Sprite* sprite = show(Sprite::createWithTexture(Texture::create(quarters(40))), {20, 20});
+    EXPECT_EQ(pixelAt(20, 30), kGreen);
+    sprite->setPosition(20.25f, 20);
+    EXPECT_THAT(pixelAt(20, 30), isColor({64, 191, 0, 255}));
+    sprite->getTexture()->setFilter(Texture::Filter::Nearest);
+    EXPECT_EQ(pixelAt(20, 30), kGreen);
 }
 
 TEST_F(RendererTest, DrawsMeshesAndRefusesWrongIndices) {

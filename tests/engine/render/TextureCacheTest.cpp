@@ -25,6 +25,7 @@ TEST_F(TextureCacheTest, KeepsOneTextureForEachFileAndProbesInSilence) {
 }
 
 TEST_F(TextureCacheTest, RemovesWhatADyingNodeStillHeldButNotWhatIsLoadedLater) {
+    runFrames();
     const std::size_t bytesBefore = Texture::totalBytes();
     show(Sprite::create(writePng("shown.png", 4, 4, kRed)), {0, 0});
     Sprite* leaving = show(Sprite::create(writePng("leaving.png", 8, 8, kRed)), {0, 0});

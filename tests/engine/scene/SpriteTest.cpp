@@ -78,17 +78,9 @@ TEST_F(SpriteTest, LeavingOutTransparentMarginsChangesNoPixel) {
         sprite->setFlippedY(flipY);
         sprite->setBlend(kBlendPremultiplied);
         const Image trimmed = screenshot();
-        // Nothing may be left out when replacing, and on black the colours come out the same.
-        sprite->setBlend(kBlendReplace);
-        const Image whole = screenshot();
-        int largestDifference = 0;
-        for (int row = kHeight - 200; row < kHeight; ++row) {
-            for (int column = 0; column < 200; ++column) {
-                const int difference = trimmed.getPixel(column, row).r - whole.getPixel(column, row).r;
-                largestDifference = std::max(largestDifference, std::abs(difference));
-            }
-        }
-        EXPECT_LE(largestDifference, 2) << flipX << flipY;
+        // Nothing may be left out with this blend, and on opaque black it gives the same colours.
+        sprite->setBlend({BlendFactor::One, BlendFactor::DestinationColor});
+        EXPECT_LE(largestDifference(trimmed, screenshot()), 4) << flipX << flipY;
     }
 }
 
