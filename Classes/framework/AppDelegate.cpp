@@ -1,5 +1,6 @@
 #include "framework/AppDelegate.h"
 
+#include "depends/component/data/GameData.h"
 #include "depends/itemstore/ZRTManager.h"
 #include "depends/lqlibrary/ads/LQAdsManager.h"
 #include "engine/core/Log.h"
@@ -40,6 +41,7 @@ bool AppDelegate::onLaunchFinished() {
         files().addSearchPath(folder);
     }
     ZRTManager::getInstance()->initConfig("configs/Tovarin0005_ZRT.csv");
+    GameData::getInstance()->initConfig("configs/DefaultClothes.csv");
     GamePlatform::setPlatform(GamePlatform::Platform::Standard);
 
     director().setAnimationInterval(kFrameInterval);
