@@ -106,21 +106,17 @@ void Session::fitToWindow() {
 }
 
 void Session::touch(const TouchEvent& event) {
-    if (event.phase == TouchPhase::Began && isPlaying() && (_multiTouch || _fingers.empty())) {
-        _fingers.insert(event.finger);
-    }
-    if (!_fingers.contains(event.finger)) {
+    const bool admitted =
+        event.phase == TouchPhase::Began && isPlaying() && (_multiTouch || _fingers.empty());
+    if (!admitted && !_fingers.contains(event.finger)) {
         return;
     }
     if (event.phase == TouchPhase::Ended || event.phase == TouchPhase::Cancelled) {
         _fingers.erase(event.finger);
+    } else {
+        _fingers[event.finger] = event.location;
     }
     events().dispatchTouch(event);
-}
-
-void Session::cancelTouches() {
-    _fingers.clear();
-    events().cancelTouches();
 }
 
 void Session::pressBack() {
@@ -133,7 +129,8 @@ void Session::pressBack() {
 void Session::enterBackground() {
     if (isPlaying()) {
         _inBackground = true;
-        cancelTouches();
+        _fingers.clear();
+        events().cancelTouches();
         tellGame(&Application::onEnterBackground);
         userDefaults().flush();
     }
@@ -153,12 +150,22 @@ bool Session::hasQuit() const {
     return director().hasEnded();
 }
 
+void Session::showOverlay(Overlay* overlay, Answer answer) {
+    _overlays.show(overlay, std::move(answer));
+    // The game loses the fingers it has, but not at once: it may be in the middle of handling one of them.
+    mainQueue().post([this, held = _fingers] {
+        for (const auto& [finger, location] : held) {
+            touch({finger, TouchPhase::Cancelled, location});
+        }
+    });
+}
+
 void Session::playVideo(Answer completed) {
-    _overlays.show(make<Interlude>(), std::move(completed));
+    showOverlay(make<Interlude>(), std::move(completed));
 }
 
 void Session::showAlert(const std::string& text, const std::string& cancelText, Answer confirmed) {
-    _overlays.show(make<Alert>(text, !cancelText.empty()), std::move(confirmed));
+    showOverlay(make<Alert>(text, !cancelText.empty()), std::move(confirmed));
 }
 
 } // namespace host

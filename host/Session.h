@@ -6,7 +6,7 @@
 #include "host/overlay/Overlays.h"
 #include "host/vm/JavaServices.h"
 
-#include <set>
+#include <map>
 
 namespace host {
 
@@ -47,7 +47,6 @@ public:
     // Input. It is dropped while the game is not playing.
 
     void touch(const engine::TouchEvent& event);
-    void cancelTouches();
     void pressBack();
 
     // Life cycle. Going where the game already is does nothing.
@@ -64,6 +63,7 @@ private:
     Session() = default;
 
     bool openFiles(const Options& options, std::string& error);
+    void showOverlay(Overlay* overlay, Answer answer);
 
     void playVideo(Answer completed) override;
     void showAlert(const std::string& text, const std::string& cancelText, Answer confirmed) override;
@@ -74,7 +74,7 @@ private:
     std::unique_ptr<JavaServices> _services;
     Overlays _overlays;
     PixelSize _frame = kDesignSize;
-    std::set<int> _fingers; ///< Those that reached the game.
+    std::map<int, engine::Vec2> _fingers; ///< Those that reached the game, and where they are.
     bool _multiTouch = true;
     bool _inBackground = false;
 };

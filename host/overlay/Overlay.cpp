@@ -1,6 +1,6 @@
 #include "host/overlay/Overlay.h"
 
-#include "engine/input/EventDispatcher.h"
+#include "engine/input/Listeners.h"
 #include "engine/motion/Actions.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
@@ -31,12 +31,6 @@ Overlay::Overlay(Color4 veil) {
     auto* shield = make<TouchListener>(true);
     shield->onBegan = [](Touch&) { return true; };
     addListener(shield);
-}
-
-void Overlay::onEnterStage() {
-    Layer::onEnterStage();
-    // Not at once: the game may be in the middle of handling one of those touches.
-    scheduleOnce("take the fingers", 0, [] { events().cancelTouches(); });
 }
 
 void Overlay::close(bool yes) {

@@ -24,8 +24,6 @@ public:
     /// Whether a yes has consequences that the player must really mean.
     virtual bool isQuestion() const { return false; }
 
-    void onEnterStage() override;
-
 protected:
     explicit Overlay(engine::Color4 veil);
 

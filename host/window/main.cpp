@@ -29,10 +29,18 @@ void startSound() {
     engine::audio().setBackend(std::move(sound));
 }
 
+/// Outside a desktop session there is no message bus, and SDL's search for one would try to launch its own.
+void doWithoutAbsentBus() {
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", /*overwrite*/ 0);
+    }
+}
+
 int play(const Session::Options& options) {
     if (options.data.empty()) {
         return refuse(kProgram, "there is no home folder for the saved state; name a folder with --data");
     }
+    doWithoutAbsentBus();
     SDL_SetHint(SDL_HINT_APP_NAME, "Pearl Salon");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_Init(SDL_INIT_EVENTS); // From here on SIGTERM is a request to quit.
