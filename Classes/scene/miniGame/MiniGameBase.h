@@ -1,0 +1,61 @@
+#pragma once
+
+#include "depends/lqlibrary/ads/KWAdsDelegate.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/Node.h"
+#include "scene/miniGame/GameType.h"
+
+#include <functional>
+
+class MiniGameOverlay;
+
+/// What the player answers to an overlay.
+enum class MiniGameBaseEventType : int { Resume = 1, Restart = 2, Quit = 3 };
+
+/// The shell that a mini-game's layer mixes in: the pause and result overlays, the best score, and the
+/// pearls that a game pays. One overlay shows at a time, and it takes one answer.
+class MiniGameBase : public KWAdsDelegate {
+public:
+    using EventCallback = std::function<void(MiniGameBaseEventType)>;
+
+    /// 0 before the first game.
+    static int getHighestScore(GameType type);
+    static void setHighestScore(GameType type, int score);
+
+    /// Does nothing while the game is held already.
+    void showSuspendUI(EventCallback callback);
+
+    /// Takes the place of a pause overlay. The coins are paid when the player answers.
+    void showGameEndUI(GameType type, int score, int coins, int extra, EventCallback callback);
+
+    /// Whether play must stand still: from the opening of an overlay until it is answered with Resume.
+    bool isHeld() const { return _held; }
+
+    void onAdsLoaded(int type) override;
+    void onAdsRewarded(int type, std::string name, int amount, bool skipped) override;
+
+    virtual void onUINodeClick(engine::Object* sender, engine::TouchPhase phase);
+    void setClickCallbackForBtns(engine::Node* root);
+    void updateVideoBtn();
+
+protected:
+    /// Runs the step now, or when the player resumes if the game is held.
+    void whenPlaying(std::function<void()> step);
+
+private:
+    void placeOverlay(const char* layout, EventCallback callback);
+    void showScores(GameType type, int score);
+    void showCoins();
+    void answer(MiniGameBaseEventType event);
+    void runHeldSteps();
+    int coinsDue() const { return _doubled ? 2 * _pendingCoins : _pendingCoins; }
+
+    EventCallback _eventCallback;
+    /// Null once it has been answered.
+    engine::Weak<MiniGameOverlay> _overlay;
+    bool _doubled = false;
+    int _pendingCoins = 0;
+    bool _videoUsed = false;
+    bool _held = false;
+    std::vector<std::function<void()>> _heldSteps;
+};
