@@ -1,6 +1,7 @@
 #include "framework/LaunchDelegate.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "framework/ScreenGlobals.h"
 
@@ -32,6 +33,7 @@ bool LaunchDelegate::onLaunchFinished() {
 void LaunchDelegate::onEnterBackground() {
     audio().pauseMusic();
     audio().pauseAllEffects();
+    events().dispatchCustom(kEnterBackgroundEvent);
 }
 
 void LaunchDelegate::onEnterForeground() {

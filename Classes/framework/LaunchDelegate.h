@@ -5,6 +5,9 @@
 
 namespace vellFramework {
 
+/// A custom event: the last chance to save something, as the game may never come back.
+inline constexpr const char* kEnterBackgroundEvent = "enter_background";
+
 /// What any game on this framework needs before its first scene: a view, a frame rate, and the screen
 /// adapted to the design area. It also silences the game while it is in the background.
 class LaunchDelegate : public engine::Application {

@@ -1,0 +1,44 @@
+#include "ui/PrizeCelebration.h"
+
+#include "component/helper/GXHelper.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Timeline.h"
+#include "framework/FindView.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kLayout = "res/get.vlb";
+
+void showPrize(Node& root, int amount, const std::string& iconPath) {
+    const bool isItem = !iconPath.empty();
+    if (Node* pearls = root.findByName("star")) {
+        pearls->setVisible(!isItem);
+    }
+    if (auto* icon = root.findByName<Sprite>("dress_icon")) {
+        icon->setVisible(isItem && icon->setImage(iconPath));
+    }
+    if (auto* quantity = root.findByName<ui::Text>("quantity")) {
+        quantity->setText(std::to_string(amount));
+    }
+}
+
+} // namespace
+
+void celebratePrize(int amount, const std::string& iconPath, int zOrder) {
+    logDebug("iconPath=====>%s", iconPath.c_str());
+    Scene* scene = director().getRunningScene();
+    Node* root = GXHelper::getInstance()->loadVLB(kLayout);
+    ui::Timeline* timeline = root ? GXHelper::getInstance()->getActionTimeLine(kLayout, root) : nullptr;
+    if (!scene || !timeline) {
+        return;
+    }
+    showPrize(*root, amount, iconPath);
+    scene->addChild(root, zOrder);
+    timeline->play("in", false);
+    timeline->setLastFrameCallback([root] { root->removeFromParent(); });
+}
