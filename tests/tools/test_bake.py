@@ -31,6 +31,7 @@ KIT = {
         <linearGradient id="paint"><stop stop-color="var(--main)"/></linearGradient>
         <rect id="square" width="10" height="10" fill="url(#paint)"/>
         <symbol id="card" viewBox="-20 -10 40 30"><use href="#square"/></symbol>
+        <use id="stand" href="var(--shown)"/>
         <g id="nothing"/>
     """),
 }
@@ -99,6 +100,7 @@ class Pictures(BakeTest):
             <g id="fixed"><use href="#square" style="--main:green"/></g>
             <g id="handed"><use href="#toned" style="--main:var(--accent)"/></g>
             <use id="holder" href="var(--held)" style="--held:#toned"/>
+            <use id="lent" href="#stand" style="--shown:#toned"/>
             <rect id="paint" width="9" height="9" fill="url(#paint)"/>
             <rect id="fallen-back" width="9" height="9" fill="var(--edge, var(--main))"/>
             <g id="pair"><use href="#square"/><use id="cover" href="#square" style="--main:green"/></g>
@@ -108,6 +110,7 @@ class Pictures(BakeTest):
             ('"square:#0000FF"', BLUE),
             ('"toned:blue"', (0, 0, 0x44, 255)),
             ('"holder:blue"', (0, 0, 0x44, 255)),
+            ('"lent:blue"', (0, 0, 0x44, 255)),
             ('"paint:green"', GREEN),
             ('"fallen-back:green"', GREEN),
             ('"own"', GREEN),

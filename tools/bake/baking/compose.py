@@ -25,13 +25,14 @@ class Composer:
         self._ids = {}
         self._answers = {}
         self._nesting = 0
+        self._home = None
 
     def definitions(self):
         return "<defs>" + "".join(f'<{tag} id="{name}"{rest}' for (tag, rest), name in self._ids.items()) + "</defs>"
 
     def layer(self, found, palette):
         """The element as it looks in its file: it inherits what the file's root sets."""
-        drawing = found.drawing
+        drawing = self._home = found.drawing
         palette = self._with_defaults(found, palette)
         inner = self._markup(found, palette, as_group=True)
         if found.element is drawing.root:
@@ -143,7 +144,7 @@ class Composer:
         return self._defaults.variables | palette.variables
 
     def _find(self, reference, drawing, is_resource=False):
-        return self._drawings.find(reference, drawing.folder, drawing, is_resource)
+        return self._drawings.find(reference, drawing.folder, drawing, is_resource, self._home)
 
 
 def _variables(found):

@@ -82,9 +82,10 @@ class Drawings:
             self._files[path] = Drawing(path)
         return self._files[path]
 
-    def find(self, reference, folder, drawing=None, is_resource=False):
+    def find(self, reference, folder, drawing=None, is_resource=False, home=None):
         """Finds "file.svg", "file.svg#id", or an id of `drawing`, else of `folder`, else of the kit.
 
+        The folder of `home`, the drawing being baked, comes last: it can hand the kit an id of its own in a variable.
         Shapes and resources do not hide each other: a drawing of an orange can be filled with url(#orange).
         """
         file, _, name = reference.partition("#")
@@ -92,19 +93,20 @@ class Drawings:
             return self._find_in_file(self._locate(file, folder), name)
         name = name or file
         user = f" (used in {drawing.path.name})" if drawing else ""
-        for scope in self._scopes(name, folder, drawing):
-            homes = [home for home in scope if (local_name(home.elements[name].tag) in RESOURCES) == is_resource]
+        for scope in self._scopes(name, folder, drawing, home):
+            homes = [one for one in scope if (local_name(one.elements[name].tag) in RESOURCES) == is_resource]
             if len(homes) > 1:
                 raise Fault(f'"{name}"{user} is in both {homes[0].path.name} and {homes[1].path.name}: name the file')
             if homes:
                 return Found(homes[0], homes[0].elements[name])
         raise Fault(f'unknown {"paint, clip or filter" if is_resource else "element"} "{name}"{user}')
 
-    def _scopes(self, name, folder, drawing):
+    def _scopes(self, name, folder, drawing, home):
         """The drawings that have the id, nearest first."""
         yield [drawing] if drawing and name in drawing.elements else []
         yield self._ids_of(folder).get(name, [])
         yield self._ids_of(self._assets / "kit").get(name, [])
+        yield self._ids_of(home.folder).get(name, []) if home else []
 
     def _find_in_file(self, path, name):
         drawing = self.read(path)
