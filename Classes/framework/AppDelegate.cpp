@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "framework/DefaultScene.h"
 #include "framework/GamePlatform.h"
+#include "scene/HomeScene.h"
 
 #include <jni.h>
 
@@ -25,7 +26,7 @@ void initApplication() {
 }
 
 void showHomeScreen() {
-    director().replaceScene(Scene::create());
+    director().replaceScene(HomeScene::createScene());
 }
 
 } // namespace

@@ -88,7 +88,6 @@ private:
     void askForRating();
     void restoreMoreIcon() const;
     void finishWork(engine::ui::Button& doneButton);
-    void lockScreenBriefly();
     void setPhotoButtonVisible(bool visible);
     void slidePhotoButton(float height, engine::TimedAction* then = nullptr);
     void putPrintAway();
@@ -97,6 +96,7 @@ private:
     TouchCallback _delegate;
     std::function<void()> _lastFrameDelegate;
     engine::Handle<engine::ui::Button> _photoButton;
+    engine::Vec2 _photoButtonRest;
     bool _previewEnable = false;
     bool _isPreviewing = false;
     std::vector<Node*> _captureLayers;

@@ -1,0 +1,38 @@
+#include "ui/GiftLayer.h"
+
+#include "depends/lqlibrary/CallIfSet.h"
+#include "engine/ui/Text.h"
+
+#include <limits>
+#include <utility>
+
+using namespace engine;
+
+void GiftLayer::showInNode(Node* host, const std::string& layout, int coins, std::function<void()> onTaken) {
+    if (host) {
+        host->addChild(engine::create<GiftLayer>(layout, coins, std::move(onTaken)),
+                       std::numeric_limits<int>::max());
+    }
+}
+
+bool GiftLayer::init(const std::string& layout, int coins, std::function<void()> onTaken) {
+    if (!initWithVLBFile(layout) || !_rootNode) {
+        return false;
+    }
+    _onTaken = std::move(onTaken);
+    if (auto* quantity = findView<ui::Text>(_rootNode, "quantity")) {
+        quantity->setText("+" + std::to_string(coins));
+    }
+    playAnimationThen("gift_in", [this] { playAnimation("gift_standby", true); });
+    return true;
+}
+
+void GiftLayer::onButtonClick(Object* sender, TouchPhase phase) {
+    if (phase != TouchPhase::Ended || nameOf(sender) != "btn_get" || std::exchange(_isTaken, true)) {
+        return;
+    }
+    playAnimationThen("gift_click", [this] {
+        callIfSet(_onTaken);
+        removeFromParent();
+    });
+}
