@@ -76,6 +76,13 @@ void GotVLBLayer::onExitStage() {
     StudioLayer::onExitStage();
 }
 
+void GotVLBLayer::cleanUp() {
+    if (!std::exchange(_isTaken, true) && _type == GiftType::Coins) {
+        CoinLayer::changeBalance(coinsDue(_isDoubled));
+    }
+    StudioLayer::cleanUp();
+}
+
 void GotVLBLayer::onButtonClick(Object* sender, TouchPhase phase) {
     if (phase != TouchPhase::Ended) {
         return;
@@ -103,7 +110,7 @@ void GotVLBLayer::clickBtnGet(bool doubled) {
         return;
     }
     if (_type == GiftType::Coins) {
-        CoinLayer::payPrize(doubled ? 2 * _quantity : _quantity);
+        CoinLayer::payPrize(coinsDue(doubled));
     } else {
         loadGetVLB();
     }

@@ -23,6 +23,8 @@ public:
     void onEnterStage() override;
     void onEnterTransitionFinished() override {}
     void onExitStage() override;
+    /// Coins that were won but not taken, as when the back key closes the screen, still reach the wallet.
+    void cleanUp() override;
 
     void onButtonClick(Object* sender, engine::TouchPhase phase) override;
     void onAdsLoaded(int type) override;
@@ -35,6 +37,7 @@ public:
 private:
     using StudioLayer::init;
 
+    int coinsDue(bool doubled) const { return doubled ? 2 * _quantity : _quantity; }
     void showPrize();
     void showOffer(bool offerDouble);
     void watchVideo();
