@@ -17,7 +17,7 @@ class NailDecoSprite;
 class FingerLayer : public engine::Layer {
 public:
     /// The five nails of the hand, and the blank one that they all start from.
-    enum FingerType : int { kThumb, kIndex, kMiddle, kRing, kLittle, kBlank };
+    enum FingerType : int { kThumb, kLittle, kRing, kMiddle, kIndex, kBlank };
 
     using NodeList = std::vector<engine::Handle<engine::Node>>;
 
