@@ -49,6 +49,15 @@ void showPicture(Node* root, std::string_view spriteName, std::string_view pictu
     }
 }
 
+/// The layout also serves the reward pop-up, whose pearls and amount show until they are hidden.
+void hideDefaultPrize(Node* root) {
+    for (const char* name : {"star", "quantity"}) {
+        if (Node* node = findView<Node>(root, name)) {
+            node->setVisible(false);
+        }
+    }
+}
+
 /// Empties the slot first, so that the callback may fill it again.
 void callOnce(std::function<void()>& slot) {
     callIfSet(std::exchange(slot, nullptr));
@@ -93,6 +102,7 @@ void GameUtils::showNextReward() {
     const QueuedReward reward = _rewardQueue.front();
     _rewardQueue.erase(_rewardQueue.begin());
     isRewardAnimationShowing = openPop("get.vlb", "sounds/ui/get_coin.mp3");
+    hideDefaultPrize(_tipNode);
     showPicture(_tipNode, "icon", reward.name);
     if (auto* amount = findView<ui::TextAtlas>(_tipNode, "AtlasLabel_1")) {
         amount->setText("/" + std::to_string(reward.count));
