@@ -87,7 +87,7 @@ public:
     void toolEnterUse() { _inUse = true; }
     /// Puts the tool back early. It stays the current one, so that `toolEnterUse` can take it up again.
     void toolExitUse();
-    void toolExit(bool runAfterEffect);
+    void toolExit(bool withAfterEffect);
 
     void delayToExecuteMoveEffect();
     void stopExecuteMoveEffect(bool markStarted);

@@ -103,6 +103,7 @@ private:
     float _upwardDistance = 0;
     bool _toolHit = false;
     bool _toolTaken = false;
+    bool _pagesPulled = false;
 
     bool _autoScrolling = false;
     float _remainingDistance = 0;
