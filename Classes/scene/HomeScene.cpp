@@ -34,6 +34,7 @@ constexpr const char* kHealthAdvice = "抵制不良游戏,拒绝盗版游戏。�
                                       "适度游戏益脑,沉迷游戏伤身。合理安排时间,享受健康生活。";
 constexpr float kAdviceFontSize = 23;
 constexpr Size kAdviceBox{620, 60};
+constexpr float kAdviceIndent = 7;
 constexpr Color4 kAdviceStripColor{127, 127, 127, 127};
 constexpr float kAdviceStripHeight = 70;
 
@@ -137,7 +138,8 @@ void HomeScene::addParentsButton() {
 
 void HomeScene::initParticle() {
     ParticleEmitter* bubbles = ParticleEmitter::create("particle/bg_bubble.plist");
-    LQVisibleRect::setPosition(bubbles, 320, -20, BorderType::Offset, BorderType::Bottom);
+    LQVisibleRect::setPosition(bubbles, LQVisibleRect::getCenterOfScene().x, -20, BorderType::None,
+                               BorderType::Bottom);
     addToUILayer(bubbles, kTitleZ);
 }
 
@@ -146,7 +148,8 @@ void HomeScene::addHealthAdvice() {
     addToUILayer(ColorLayer::create(kAdviceStripColor, stripSize), kTitleZ);
     if (Label* advice = Label::create(kHealthAdvice, "fonts/minijiantikatong.TTF", kAdviceFontSize)) {
         advice->setBox(kAdviceBox);
-        LQVisibleRect::setPosition(advice, 327, 0, BorderType::Offset, BorderType::Bottom);
+        LQVisibleRect::setPosition(advice, stripSize.width / 2 + kAdviceIndent, 0, BorderType::None,
+                                   BorderType::Bottom);
         addToUILayer(advice, kAdviceZ);
     }
 }

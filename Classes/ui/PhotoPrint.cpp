@@ -64,7 +64,7 @@ void reportSaving(bool saved) {
 void payShareGift() {
     if (CoinLayer* counter = CoinLayer::find()) {
         LQAnalysis::getInstance()->sendEvent("SharePhotoID", "SharePhotoID");
-        counter->addCoinWithAction(kShareGiftCoins, director().getVisibleSize().center(), true);
+        counter->addCoinWithAction(kShareGiftCoins, LQVisibleRect::getCenterOfScene(), true);
     }
 }
 
@@ -114,7 +114,7 @@ bool PhotoPrint::init(Setup setup) {
         return false;
     }
     capture(setup, photoArea->getContentSize());
-    if (!_captureTexture) {
+    if (!captureTexture) {
         return false;
     }
     _onTurnedAway = std::move(setup.onTurnedAway);
@@ -138,14 +138,14 @@ void PhotoPrint::capture(const Setup& setup, Size photoSize) {
         logo->setPosition(logoPosition(*logo, front->getContentSize(), photoSize));
         front->addChild(logo, std::numeric_limits<int>::max());
     }
-    _captureTexture = GXHelper::getInstance()->captureScreenWithSize(setup.layers, photoSize);
+    captureTexture = GXHelper::getInstance()->captureScreenWithSize(setup.layers, photoSize);
     if (logo) {
         logo->removeFromParent();
     }
 }
 
 void PhotoPrint::mountPhoto(Node& frame, Node& photoArea) {
-    Sprite* photo = Sprite::createWithTexture(_captureTexture->getTexture());
+    Sprite* photo = Sprite::createWithTexture(captureTexture->getTexture());
     photo->setFlippedY(true);
     photo->setScale(photoScale(photoArea.getContentSize()));
     photo->setPosition(photoArea.getContentSize().center());
@@ -154,12 +154,12 @@ void PhotoPrint::mountPhoto(Node& frame, Node& photoArea) {
 
     frame.setName("photo_frame");
     frame.addChild(&photoArea, -1);
-    LQVisibleRect::setPosition(&frame, 320, 480, BorderType::Offset, BorderType::Offset);
+    frame.setPosition(LQVisibleRect::getCenterOfScene());
 
-    _frameGrid = GridNode::create(director().getVisibleSize());
-    _frameGrid->setTarget(&frame);
-    _frameGrid->addChild(&frame);
-    addChild(_frameGrid, kPrintZ);
+    frameGrid = GridNode::create(director().getVisibleSize());
+    frameGrid->setTarget(&frame);
+    frameGrid->addChild(&frame);
+    addChild(frameGrid, kPrintZ);
 }
 
 void PhotoPrint::addButtons(Node& frame, const ui::Widget::TouchCallback& onButton) {
@@ -183,7 +183,7 @@ void PhotoPrint::save(Callback afterTurn) {
         return;
     }
     playClick();
-    LQSystemFunction().saveToAlbum(_captureTexture->readImage(), reportSaving, "default");
+    LQSystemFunction().saveToAlbum(captureTexture->readImage(), reportSaving, "default");
     turnAway(std::move(afterTurn));
 }
 
@@ -194,7 +194,7 @@ void PhotoPrint::share(std::function<void(int)> onResult) {
     if (GameData::getInstance()->shareFlag) {
         LQSocialNetwork::getInstance()->networkResultCallback = std::move(onResult);
     }
-    LQSocialNetwork::getInstance()->shareWithImage(_captureTexture->readImage());
+    LQSocialNetwork::getInstance()->shareWithImage(captureTexture->readImage());
     playClick();
 }
 
@@ -202,12 +202,12 @@ void PhotoPrint::turnAway(Callback afterTurn) {
     _isTurning = true;
     _lockedScene = director().getRunningScene();
     GXHelper::getInstance()->lockScreen(_lockedScene);
-    _frameGrid->runAction(act::sequence(act::pageTurn(kTurnSeconds, kTurnColumns, kTurnRows),
-                                        act::call([this, afterTurn = std::move(afterTurn)] {
-                                            unlockScreen();
-                                            callIfSet(_onTurnedAway);
-                                            callIfSet(afterTurn);
-                                        })));
+    frameGrid->runAction(act::sequence(act::pageTurn(kTurnSeconds, kTurnColumns, kTurnRows),
+                                       act::call([this, afterTurn = std::move(afterTurn)] {
+                                           unlockScreen();
+                                           callIfSet(_onTurnedAway);
+                                           callIfSet(afterTurn);
+                                       })));
 }
 
 void PhotoPrint::unlockScreen() {

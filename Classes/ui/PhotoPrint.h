@@ -61,8 +61,8 @@ private:
     void turnAway(Callback afterTurn = {});
     void unlockScreen();
 
-    engine::Handle<engine::RenderTexture> _captureTexture;
-    engine::GridNode* _frameGrid = nullptr;
+    engine::Handle<engine::RenderTexture> captureTexture;
+    engine::GridNode* frameGrid = nullptr;
     Callback _onTurnedAway;
     engine::Weak<Node> _lockedScene;
     bool _isTurning = false;

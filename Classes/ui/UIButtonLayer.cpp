@@ -59,22 +59,22 @@ void lockScreenBriefly() {
 
 } // namespace
 
-UIButtonLayer* UIButtonLayer::create(const std::string& layout, bool previewEnable) {
-    return engine::create<UIButtonLayer>(layout, previewEnable);
+UIButtonLayer* UIButtonLayer::create(const std::string& layout, bool withPreview) {
+    return engine::create<UIButtonLayer>(layout, withPreview);
 }
 
 UIButtonLayer::UIButtonLayer() = default;
 UIButtonLayer::~UIButtonLayer() = default;
 
-bool UIButtonLayer::init(const std::string& layout, bool previewEnable) {
+bool UIButtonLayer::init(const std::string& layout, bool withPreview) {
     const bool loaded = layout.empty() ? VFLayer::init() : initWithVLBFile(layout) && _rootNode;
     if (!loaded) {
         return false;
     }
-    setPreviewEnable(previewEnable);
+    setPreviewEnable(withPreview);
     initPreview();
     if (_actionTimeline) {
-        _actionTimeline->setLastFrameCallback(_lastFrameDelegate);
+        _actionTimeline->setLastFrameCallback(lastFrameDelegate);
     }
     fitButtonsToPlatform();
     setButtonVisable("btn_moregame", LQMGManager::getInstance()->hasMoreGame());
@@ -158,11 +158,11 @@ void UIButtonLayer::onButtonClick(Object* sender, TouchPhase phase) {
         const std::string name = button->getName();
         handleCommonButton(name);
         handlePrintButton(name);
-        if (_previewEnable) {
+        if (previewEnable) {
             handlePreviewButton(*button);
         }
     }
-    callIfSet(_delegate, sender, phase);
+    callIfSet(delegate, sender, phase);
 }
 
 void UIButtonLayer::handleCommonButton(const std::string& name) {
@@ -211,13 +211,13 @@ void UIButtonLayer::handlePreviewButton(ui::Button& button) {
 }
 
 void UIButtonLayer::handlePrintButton(const std::string& name) {
-    if (!_frameLayer) {
+    if (!frameLayer) {
         return;
     }
     if (name == "btn_save") {
-        _frameLayer->save([] { LQAdsManager::getInstance()->showFullAds("save"); });
+        frameLayer->save([] { LQAdsManager::getInstance()->showFullAds("save"); });
     } else if (name == "btn_share") {
-        _frameLayer->share(guarded(this, [this](int result) { onSocialNeworkResult(result); }));
+        frameLayer->share(guarded(this, [this](int result) { onSocialNeworkResult(result); }));
     }
 }
 
@@ -252,20 +252,19 @@ void UIButtonLayer::restoreMoreIcon() const {
 // The preview
 
 void UIButtonLayer::initPreview() {
-    if (!_previewEnable || !_rootNode || _photoButton) {
+    if (!previewEnable || !_rootNode || photoButton) {
         return;
     }
     changeButton("btn_next", "btn_done", kDoneImage);
 
-    _photoButton = ui::Button::create("res/assets_ld/public/photos/btn_photos.png");
-    _photoButton->setName("btn_photos");
-    _photoButton->setAnchorPoint({0.5f, 0});
-    _photoButton->setTouchCallback(ownClicks());
-    LQVisibleRect::setPosition(_photoButton, 320, -_photoButton->getContentSize().height, BorderType::Offset,
-                               BorderType::Bottom);
-    _photoButton->setVisible(false);
-    _photoButtonRest = _photoButton->getPosition();
-    addToUILayer(_photoButton);
+    photoButton = ui::Button::create("res/assets_ld/public/photos/btn_photos.png");
+    photoButton->setName("btn_photos");
+    photoButton->setAnchorPoint({0.5f, 0});
+    photoButton->setTouchCallback(ownClicks());
+    _photoButtonRest = {LQVisibleRect::getCenterOfScene().x, -photoButton->getContentSize().height};
+    photoButton->setPosition(_photoButtonRest);
+    photoButton->setVisible(false);
+    addToUILayer(photoButton);
 }
 
 void UIButtonLayer::finishWork(ui::Button& doneButton) {
@@ -293,7 +292,7 @@ void UIButtonLayer::showPreview() {
     blocker->setPosition({});
     addToBgLayer(blocker);
 
-    callIfSet(_previewActionCallBack, true);
+    callIfSet(previewActionCallBack, true);
     playAnimationThen("btn_out", [this] {
         changeButton("btn_map", "btn_pre", kBackImage);
         changeButton("btn_done", "btn_next", kNextImage);
@@ -311,23 +310,23 @@ void UIButtonLayer::hidePreview() {
         changeButton("btn_pre", "btn_map", kMapImage);
         changeButton("btn_next", "btn_done", kDoneImage);
         playEnterAction();
-        callIfSet(_previewActionCallBack, false);
+        callIfSet(previewActionCallBack, false);
         _bgLayer->removeChildByName(kTouchBlocker);
     });
     slidePhotoButton(0, act::hide());
 }
 
 void UIButtonLayer::slidePhotoButton(float height, TimedAction* then) {
-    if (_photoButton) {
-        _photoButton->stopAllActions();
-        _photoButton->runAction(
+    if (photoButton) {
+        photoButton->stopAllActions();
+        photoButton->runAction(
             act::sequence(act::moveTo(kPhotoButtonSeconds, _photoButtonRest + Vec2(0, height)), then));
     }
 }
 
 void UIButtonLayer::setPhotoButtonVisible(bool visible) {
-    if (_photoButton) {
-        _photoButton->setVisible(visible);
+    if (photoButton) {
+        photoButton->setVisible(visible);
     }
 }
 
@@ -339,17 +338,17 @@ void UIButtonLayer::startCapture() {
 
 void UIButtonLayer::showPhotoFrame() {
     hidePhotoFrame();
-    _frameLayer = PhotoPrint::showInNode(
-        _uiLayer, {.layers = _captureLayers, .logo = _logo, .onButton = ownClicks(), .onTurnedAway = [this] {
+    frameLayer = PhotoPrint::showInNode(
+        _uiLayer, {.layers = captureLayers, .logo = logo, .onButton = ownClicks(), .onTurnedAway = [this] {
                        putPrintAway();
                    }});
-    if (_frameLayer) {
+    if (frameLayer) {
         setPhotoButtonVisible(false);
     }
 }
 
 void UIButtonLayer::hidePhotoFrame() {
-    if (PhotoPrint* print = std::exchange(_frameLayer, nullptr)) {
+    if (PhotoPrint* print = std::exchange(frameLayer, nullptr)) {
         print->removeFromParent();
     }
 }

@@ -20,35 +20,35 @@ public:
 
     /// With the preview, the layout's "btn_next" starts out as "btn_done". Null when the layout does not
     /// load; an empty name gives a bar without buttons.
-    static UIButtonLayer* create(const std::string& layout, bool previewEnable);
+    static UIButtonLayer* create(const std::string& layout, bool withPreview);
 
     UIButtonLayer();
     ~UIButtonLayer() override;
 
     using StudioLayer::init;
-    virtual bool init(const std::string& layout, bool previewEnable);
+    virtual bool init(const std::string& layout, bool withPreview);
 
-    virtual bool getPreviewEnable() const { return _previewEnable; }
-    virtual void setPreviewEnable(bool enable) { _previewEnable = enable; }
+    virtual bool getPreviewEnable() const { return previewEnable; }
+    virtual void setPreviewEnable(bool enable) { previewEnable = enable; }
 
     /// The screen's layers that are in the photo, from back to front. They must outlive the bar's use.
-    virtual std::vector<Node*> getCaptureLayers() const { return _captureLayers; }
-    virtual void setCaptureLayers(std::vector<Node*> layers) { _captureLayers = std::move(layers); }
+    virtual std::vector<Node*> getCaptureLayers() const { return captureLayers; }
+    virtual void setCaptureLayers(std::vector<Node*> layers) { captureLayers = std::move(layers); }
 
-    virtual PreviewCallback getPreviewActionCallBack() const { return _previewActionCallBack; }
+    virtual PreviewCallback getPreviewActionCallBack() const { return previewActionCallBack; }
     virtual void setPreviewActionCallBack(PreviewCallback callback) {
-        _previewActionCallBack = std::move(callback);
+        previewActionCallBack = std::move(callback);
     }
 
     /// Stamped on the photo.
-    virtual engine::Sprite* getLogo() const { return _logo; }
-    virtual void setLogo(engine::Sprite* logo) { _logo = logo; }
+    virtual engine::Sprite* getLogo() const { return logo; }
+    virtual void setLogo(engine::Sprite* sprite) { logo = sprite; }
 
     /// Told of every released button, after the bar's own handling.
-    void setDelegate(TouchCallback delegate) { _delegate = std::move(delegate); }
+    void setDelegate(TouchCallback handler) { delegate = std::move(handler); }
 
     /// Only `init` hands it to the timeline.
-    void setLastFrameDelegate(std::function<void()> callback) { _lastFrameDelegate = std::move(callback); }
+    void setLastFrameDelegate(std::function<void()> callback) { lastFrameDelegate = std::move(callback); }
 
     /// Null when the layout has no button of that name at present.
     engine::ui::Button* findButton(std::string_view name) const;
@@ -93,14 +93,14 @@ private:
     void putPrintAway();
     TouchCallback ownClicks();
 
-    TouchCallback _delegate;
-    std::function<void()> _lastFrameDelegate;
-    engine::Handle<engine::ui::Button> _photoButton;
+    TouchCallback delegate;
+    std::function<void()> lastFrameDelegate;
+    engine::Handle<engine::ui::Button> photoButton;
     engine::Vec2 _photoButtonRest;
-    bool _previewEnable = false;
+    bool previewEnable = false;
     bool _isPreviewing = false;
-    std::vector<Node*> _captureLayers;
-    PreviewCallback _previewActionCallBack;
-    engine::Handle<engine::Sprite> _logo;
-    engine::Weak<PhotoPrint> _frameLayer;
+    std::vector<Node*> captureLayers;
+    PreviewCallback previewActionCallBack;
+    engine::Handle<engine::Sprite> logo;
+    engine::Weak<PhotoPrint> frameLayer;
 };
