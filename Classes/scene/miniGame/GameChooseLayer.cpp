@@ -6,7 +6,9 @@
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
 #include "engine/scene/Director.h"
 #include "framework/ShowView.h"
-#include "scene/miniGame/GameType.h"
+#include "scene/miniGame/CakeTower/CakeTowerGameScene.h"
+#include "scene/miniGame/FruitGame/FruitGameScene.h"
+#include "scene/miniGame/MemoryCard/MemoryCardScene.h"
 
 using namespace engine;
 
@@ -21,7 +23,11 @@ struct Game {
     Scene* (*createScene)();
 };
 
-const std::vector<Game> kGames = {};
+const std::vector<Game> kGames = {
+    {GameType::Fruit, "Click_Game_Fruit", FruitGameScene::createScene},
+    {GameType::MemoryCard, "Click_Game_Card", MemoryCardScene::createScene},
+    {GameType::CakeTower, "Click_Game_Cake", CakeTowerGameScene::createScene},
+};
 
 const Game* gameOf(std::string_view button) {
     if (!button.starts_with(kGameButton) || button.size() == kGameButton.size()) {

@@ -1,9 +1,11 @@
 #include "scene/miniGame/MiniGameBase.h"
 
+#include "component/helper/GXHelper.h"
 #include "depends/itemstore/ZRTManager.h"
 #include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
 #include "engine/files/UserDefaults.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
@@ -176,4 +178,40 @@ void MiniGameBase::updateVideoBtn() {
         button->setEnabled(ads->isRewardAvailable(kDoubleVideo) && ads->needShowAdsTips() &&
                            ZRTManager::getInstance()->getSwitchState("incentive_ad_2") && !_videoUsed);
     }
+}
+
+bool MiniGameBase::asksForPause(const Object* sender, TouchPhase phase) const {
+    return phase == TouchPhase::Ended && nameOf(sender) == "btn_suspend" && !_held;
+}
+
+void MiniGameBase::followAnswer(MiniGameBaseEventType event, Scene* (*createFreshScene)()) {
+    LQAudioUtil* music = LQAudioUtil::getInstance();
+    switch (event) {
+    case MiniGameBaseEventType::Resume:
+        music->resumeBackgroundMusic();
+        break;
+    case MiniGameBaseEventType::Restart:
+        music->stopBackGroundMusic();
+        director().replaceScene(createFreshScene());
+        break;
+    case MiniGameBaseEventType::Quit:
+        music->stopBackGroundMusic();
+        director().popScene();
+        break;
+    }
+}
+
+Node* MiniGameBase::playPop(const char* layout, Node* parent, Vec2 position, int zOrder,
+                            std::function<void()> then) {
+    Node* pop = GXHelper::getInstance()->loadRunVLBAction(layout, "in", false, [then](Node* root, auto*) {
+        root->removeFromParent();
+        callIfSet(then);
+    });
+    if (!pop) {
+        callIfSet(then);
+        return nullptr;
+    }
+    pop->setPosition(position);
+    parent->addChild(pop, zOrder);
+    return pop;
 }

@@ -2,7 +2,7 @@
 
 #include "depends/lqlibrary/ads/KWAdsDelegate.h"
 #include "engine/input/Touch.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "scene/miniGame/GameType.h"
 
 #include <functional>
@@ -41,6 +41,18 @@ public:
 protected:
     /// Runs the step now, or when the player resumes if the game is held.
     void whenPlaying(std::function<void()> step);
+
+    /// Whether a button's callback tells of a release of the pause button that is to be acted on.
+    bool asksForPause(const engine::Object* sender, engine::TouchPhase phase) const;
+
+    /// What an answer means in every game: the music goes on, or it stops and the game's scene makes way
+    /// for a fresh one or for the chooser.
+    static void followAnswer(MiniGameBaseEventType event, engine::Scene* (*createFreshScene)());
+
+    /// Plays a layout's "in" at a point of `parent`, removes it and calls `then`. Null when it does not
+    /// load, and `then` is called at once.
+    static engine::Node* playPop(const char* layout, engine::Node* parent, engine::Vec2 position, int zOrder,
+                                 std::function<void()> then = {});
 
 private:
     void placeOverlay(const char* layout, EventCallback callback);
