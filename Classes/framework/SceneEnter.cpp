@@ -7,6 +7,7 @@
 #include "framework/LoadingScene.h"
 #include "framework/PopDialog.h"
 #include "framework/SceneManager.h"
+#include "scene/DressUpScene.h"
 #include "scene/HomeScene.h"
 
 using namespace engine;
@@ -39,6 +40,7 @@ void askToLeave(Node* fromNode, std::function<void()> onConfirmed) {
 
 SceneEnter::SceneEnter() {
     _sceneCollector[SceneType::Home] = fadeInto<HomeScene>;
+    _sceneCollector[SceneType::DressUp] = fadeInto<DressUpScene>;
     _preloadImgFiles[SceneType::Map] = {"animation/map/map0.png", "animation/map/map1.png",
                                         "animation/map/map2.png", "animation/map/map3.png"};
     _preloadImgFiles[SceneType::MakeUp] = {"animation/makeup/makeup0.png", "animation/makeup/makeup1.png",

@@ -2,6 +2,7 @@
 
 #include "depends/lqlibrary/spine/SpineUtils.h"
 #include "engine/core/Log.h"
+#include "engine/files/Files.h"
 #include "engine/render/TextureCache.h"
 #include "engine/rig/Armature.h"
 #include "engine/scene/Sprite.h"
@@ -14,9 +15,14 @@ std::string numbered(const std::string& prefix, int part) {
     return formatText("%s_%d", prefix.c_str(), part);
 }
 
+/// An item need not have every part, so a picture that is not there is not a missing file.
+Texture* loadIfPresent(const std::string& path) {
+    return files().exists(path) ? textures().load(path) : nullptr;
+}
+
 Texture* loadPicture(const std::string& prefix, int part) {
-    Texture* picture = textures().load(numbered(prefix, part) + ".png");
-    return !picture && part == 1 ? textures().load(prefix + ".png") : picture;
+    Texture* picture = loadIfPresent(numbered(prefix, part) + ".png");
+    return !picture && part == 1 ? loadIfPresent(prefix + ".png") : picture;
 }
 
 void showOnBone(Bone& bone, Texture* picture) {
