@@ -9,6 +9,7 @@
 #include "framework/SceneManager.h"
 #include "scene/DressUpScene.h"
 #include "scene/HomeScene.h"
+#include "scene/nail/NailScene.h"
 
 using namespace engine;
 
@@ -41,6 +42,7 @@ void askToLeave(Node* fromNode, std::function<void()> onConfirmed) {
 SceneEnter::SceneEnter() {
     _sceneCollector[SceneType::Home] = fadeInto<HomeScene>;
     _sceneCollector[SceneType::DressUp] = fadeInto<DressUpScene>;
+    _sceneCollector[SceneType::Nail] = fadeInto<NailScene>;
     _preloadImgFiles[SceneType::Map] = {"animation/map/map0.png", "animation/map/map1.png",
                                         "animation/map/map2.png", "animation/map/map3.png"};
     _preloadImgFiles[SceneType::MakeUp] = {"animation/makeup/makeup0.png", "animation/makeup/makeup1.png",

@@ -7,6 +7,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ public:
 
     using NodeList = std::vector<engine::Handle<engine::Node>>;
 
+    static constexpr std::array kHandFingers{kThumb, kLittle, kRing, kMiddle, kIndex};
     static constexpr int kShapeCount = 5;
 
     [[nodiscard]] static FingerLayer* create(FingerType type);

@@ -14,4 +14,8 @@ public:
 
     /// True while one of them, on whichever nail, is held.
     static inline bool isHasDecoSelect = false;
+
+protected:
+    /// The bounce with which it landed must not fight the fingers.
+    void onPickedUp() override { stopAllActions(); }
 };
