@@ -9,6 +9,7 @@
 #include "framework/SceneManager.h"
 #include "scene/DressUpScene.h"
 #include "scene/HomeScene.h"
+#include "scene/MakeUpScene.h"
 #include "scene/nail/NailScene.h"
 
 using namespace engine;
@@ -41,6 +42,7 @@ void askToLeave(Node* fromNode, std::function<void()> onConfirmed) {
 
 SceneEnter::SceneEnter() {
     _sceneCollector[SceneType::Home] = fadeInto<HomeScene>;
+    _sceneCollector[SceneType::MakeUp] = fadeInto<MakeUpScene>;
     _sceneCollector[SceneType::DressUp] = fadeInto<DressUpScene>;
     _sceneCollector[SceneType::Nail] = fadeInto<NailScene>;
     _preloadImgFiles[SceneType::Map] = {"animation/map/map0.png", "animation/map/map1.png",
