@@ -65,7 +65,9 @@ inline constexpr const char* kTypeCode<TextMap> = "Ljava/util/HashMap;";
 
 template <typename Result, typename... Arguments>
 std::string signatureOf() {
-    return (std::string("(") + ... + kTypeCode<Arguments>)+")" + kTypeCode<Result>;
+    std::string signature = "(";
+    (signature.append(kTypeCode<Arguments>), ...);
+    return signature.append(")").append(kTypeCode<Result>);
 }
 
 } // namespace jni
