@@ -9,6 +9,7 @@
 #include "framework/SceneManager.h"
 #include "scene/DressUpScene.h"
 #include "scene/HomeScene.h"
+#include "scene/MapScene.h"
 #include "scene/MakeUpScene.h"
 #include "scene/nail/NailScene.h"
 
@@ -42,6 +43,7 @@ void askToLeave(Node* fromNode, std::function<void()> onConfirmed) {
 
 SceneEnter::SceneEnter() {
     _sceneCollector[SceneType::Home] = fadeInto<HomeScene>;
+    _sceneCollector[SceneType::Map] = fadeInto<MapScene>;
     _sceneCollector[SceneType::MakeUp] = fadeInto<MakeUpScene>;
     _sceneCollector[SceneType::DressUp] = fadeInto<DressUpScene>;
     _sceneCollector[SceneType::Nail] = fadeInto<NailScene>;

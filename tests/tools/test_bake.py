@@ -179,6 +179,19 @@ class Atlases(BakeTest):
         self.assertTrue(atlas.startswith("skeleton.png\n"))
         self.assert_shows("doll/skeleton.png", re.findall(r"\d+", atlas.split("body//fin")[1]), 10, GREEN)
 
+    def test_rig_of_several_pages(self):
+        self.write({"shop/reef.json": '{"skins": {"default": {"slot": {"sand": {}, "fin": {}}}}}'})
+        self.bake("""
+            [rigs."reef/skeleton"]
+            skeleton = "reef.json"
+            pages."a.png" = { sand = { from = "square:green", margin = 0 } }
+            pages."b.png" = { fin = "card", tail = "card" }
+        """)
+        first, second = self.baked("reef/skeleton.atlas").read_text().split("\n\n")
+        self.assertRegex(first, r"(?s)^a.png\n.*sand\n  xy: 0, 0\n", "alone on its page, it needs no gap")
+        self.assertRegex(second, r"(?s)^b.png\n.*fin\n")
+        self.assert_shows("reef/a.png", re.findall(r"\d+", first.split("sand")[1]), 10, GREEN)
+
 
 class TablesAndFonts(BakeTest):
     def test_tables_get_cr_lf_and_lose_the_byte_order_mark(self):

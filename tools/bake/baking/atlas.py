@@ -14,6 +14,9 @@ _GAP = 2  # keeps a neighbour's pixels out of the filtering
 def pack(pictures):
     """Takes {name: Picture}; returns the texture and {name: (x, y, width, height)}."""
     images = {name: _rendered(name, picture) for name, picture in pictures.items()}
+    if len(images) == 1:  # With no neighbour it needs no gap, and an opaque picture stays opaque.
+        ((name, image),) = images.items()
+        return image, {name: (0, 0, *image.size)}
     sizes = {name: image.size for name, image in images.items()}
     narrowest = max(width for width, _ in sizes.values()) + 2 * _GAP
     layouts = [_shelve(sizes, width) for width in (narrowest, *range(narrowest, _MAX_SIDE + 1, 32))]
