@@ -9,8 +9,8 @@
 #include "framework/SceneManager.h"
 #include "scene/DressUpScene.h"
 #include "scene/HomeScene.h"
-#include "scene/MapScene.h"
 #include "scene/MakeUpScene.h"
+#include "scene/MapScene.h"
 #include "scene/nail/NailScene.h"
 
 using namespace engine;
