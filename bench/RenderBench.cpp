@@ -1,16 +1,14 @@
 // What drawing costs, with GL finished after every frame. Software GL works on threads of its own, so the
 // CPU column is the whole process's, and is the one to trust on a busy machine.
 
-#include "AllocationCount.h"
+#include "Measuring.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/RenderTexture.h"
 #include "support/OffscreenGl.h"
 
-#include <GLES2/gl2.h>
 #include <SDL.h>
-#include <benchmark/benchmark.h>
 
 #include <cmath>
 
@@ -24,7 +22,6 @@ constexpr int kSprites = 2'000;
 constexpr int kSpriteSide = 32;
 constexpr int kStamps = 100;
 constexpr int kEmitters = 60;
-constexpr int kWarmUpFrames = 3;
 
 constexpr std::string_view kRevealShader = R"(
 precision highp float;
@@ -36,42 +33,10 @@ void main() {
     gl_FragColor = texture2D(picture, corner + v_texCoord / 8.0) * texture2D(u_texture, v_texCoord).a;
 })";
 
-/// A soft-edged disc that fills its square, so that there is no margin to leave out.
-Image disc(int side) {
-    Image image(side, side);
-    const float radius = side / 2.f;
-    for (int row = 0; row < side; ++row) {
-        for (int column = 0; column < side; ++column) {
-            const float depth = radius - glm::length(Vec2(column, row) + 0.5f - radius);
-            image.setPixel(column, row, premultiplied({255, 120, 180}, toChannel(depth * 128)));
-        }
-    }
-    return image;
-}
-
 /// Always wholly on screen, and hardly ever on a whole pixel.
 Vec2 placeOf(int sprite, int frame) {
     return {kSpriteSide + std::fmod(sprite * 37.3f + frame * 1.7f, kWidth - 2.f * kSpriteSide),
             kSpriteSide + std::fmod(sprite * 91.7f + frame * 2.3f, kHeight - 2.f * kSpriteSide)};
-}
-
-/// The first frames compile shaders and grow buffers, and are not measured.
-template <class DrawFrame>
-void measureFrames(benchmark::State& state, DrawFrame drawFrame) {
-    int frame = 0;
-    const auto nextFrame = [&] {
-        drawFrame(frame++);
-        glFinish();
-    };
-    while (frame < kWarmUpFrames) {
-        nextFrame();
-    }
-    const std::size_t allocationsBefore = countAllocations();
-    for ([[maybe_unused]] auto round : state) {
-        nextFrame();
-    }
-    const auto allocations = static_cast<double>(countAllocations() - allocationsBefore);
-    state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
 }
 
 /// The engine on a context of its own, with a running scene.
@@ -192,10 +157,6 @@ void particleEmitters(benchmark::State& state) {
     }
     measureFrames(state, [&](int) { stage.runFrame(); });
     state.counters["draw calls"] = renderer().getDrawCalls();
-}
-
-void wholeProcess(benchmark::internal::Benchmark* benchmark) {
-    benchmark->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(movingSprites)->Apply(wholeProcess);
