@@ -10,7 +10,6 @@
 #include "depends/lqlibrary/utils/LQVisibleRect.h"
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
-#include "engine/files/UserDefaults.h"
 #include "engine/motion/Actions.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleEmitter.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/ScrollView.h"
 #include "framework/SceneEnter.h"
 #include "framework/ScreenGlobals.h"
+#include "scene/Salon.h"
 #include "ui/CoinLayer.h"
 #include "ui/ModuleSettlementLayer.h"
 #include "ui/UIButtonLayer.h"
@@ -44,10 +44,6 @@ std::string rootOf(const std::string& category) {
     return isFromMirror ? "content/makeup" : "content/dress";
 }
 
-std::int64_t secondsNow() {
-    return GXHelper::getInstance()->currentTimeMillis() / 1000;
-}
-
 Node* loadPlaying(const std::string& layout, const std::string& animation, bool loop) {
     Node* root = ui::loadLayout(layout);
     if (ui::Timeline* timeline = root ? ui::loadTimeline(layout) : nullptr) {
@@ -62,13 +58,6 @@ void continueAfterDressUp() {
     GameData::getInstance()->insertMFinishedStar(GameData::MType::DressUp,
                                                  GXHelper::getInstance()->randomI(5, 10));
     LQAudioUtil::getInstance()->playEffect("sound/ui/done.mp3");
-}
-
-void returnToMap() {
-    SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::Map);
-    LQAdsManager::getInstance()->showFullAds("back");
-    userDefaults().setBool("homeToMap", false);
-    userDefaults().flush();
 }
 
 } // namespace
@@ -231,7 +220,7 @@ void DressUpScene::onEnterStage() {
     DressLayer::onEnterStage();
     LQAnalysis::getInstance()->beginEvent("DressUpID");
     LQAudioUtil::getInstance()->playBackGroundMusic("sound/bg/dress.mp3");
-    _enterTime = secondsNow();
+    _enterTime = salon::secondsNow();
     LQAnalysis::getInstance()->beginEvent("DressUpPageID");
 }
 
@@ -247,7 +236,7 @@ void DressUpScene::onEnterTransitionFinished() {
 void DressUpScene::onExitStage() {
     LQAnalysis* analysis = LQAnalysis::getInstance();
     analysis->endEvent("DressUpID");
-    analysis->sendEvent("MODULE_DRESS", std::to_string(secondsNow() - std::exchange(_enterTime, 0)));
+    analysis->sendEvent("MODULE_DRESS", std::to_string(salon::secondsNow() - std::exchange(_enterTime, 0)));
     LQAudioUtil::getInstance()->stopAllEffect();
     LQAudioUtil::getInstance()->stopBackGroundMusic();
     analysis->endEvent("DressUpPageID");
@@ -262,7 +251,7 @@ void DressUpScene::uiClick(Object* sender, TouchPhase phase) {
     if (name == "btn_next") {
         ModuleSettlementLayer::showInNode(this, continueAfterDressUp);
     } else if (name == "btn_map") {
-        returnToMap();
+        salon::returnToMap();
     } else if (name == "btn_table_back") {
         hideGrid();
     } else if (name == "btn_pre" || name == "btn_Restart") {

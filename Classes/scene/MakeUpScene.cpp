@@ -11,11 +11,11 @@
 #include "depends/lqlibrary/systemfunction/LQSystemFunction.h"
 #include "depends/lqlibrary/utils/LQVisibleRect.h"
 #include "engine/core/Log.h"
-#include "engine/files/UserDefaults.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
 #include "engine/rig/ArmatureLibrary.h"
 #include "framework/SceneEnter.h"
+#include "scene/Salon.h"
 #include "ui/CoinLayer.h"
 #include "ui/ModuleSettlementLayer.h"
 #include "ui/UIButtonLayer.h"
@@ -56,22 +56,11 @@ constexpr int kGridRimZ = 100;
 constexpr int kCounterZ = 100;
 constexpr int kButtonsZ = 101;
 
-std::int64_t secondsNow() {
-    return GXHelper::getInstance()->currentTimeMillis() / 1000;
-}
-
 void continueAfterMakeUp() {
     LQAudioUtil::getInstance()->playEffect("sound/ui/done.mp3");
     GameData::getInstance()->insertMFinishedStar(GameData::MType::MakeUp,
                                                  GXHelper::getInstance()->randomI(5, 10));
     SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::DressUp);
-}
-
-void returnToMap() {
-    SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::Map);
-    LQAdsManager::getInstance()->showFullAds("back");
-    userDefaults().setBool("homeToMap", false);
-    userDefaults().flush();
 }
 
 } // namespace
@@ -279,7 +268,7 @@ void MakeUpScene::onEnterStage() {
     ToolManager::getInstance()->setShouldSavedTool(true);
     LQAudioUtil::getInstance()->playBackGroundMusic("sound/bg/nail&make.mp3");
     LQAudioUtil::getInstance()->resumeBackgroundMusic();
-    enterTime = secondsNow();
+    enterTime = salon::secondsNow();
     LQAnalysis::getInstance()->beginEvent("MakeUpPageID");
 }
 
@@ -298,7 +287,7 @@ void MakeUpScene::onExitStage() {
     LQAnalysis* analysis = LQAnalysis::getInstance();
     analysis->endEvent("MakeupID");
     ToolManager::getInstance()->setShouldSavedTool(false);
-    analysis->sendEvent("MODULE_MAKEUP", std::to_string(secondsNow() - std::exchange(enterTime, 0)));
+    analysis->sendEvent("MODULE_MAKEUP", std::to_string(salon::secondsNow() - std::exchange(enterTime, 0)));
 
     // Caught in a blink, her liner and lashes would reach the doll upside down.
     _model->stop();
@@ -319,7 +308,7 @@ void MakeUpScene::uiClick(Object* sender, TouchPhase phase) {
     if (name == "btn_next") {
         ModuleSettlementLayer::showInNode(this, continueAfterMakeUp);
     } else if (name == "btn_map") {
-        returnToMap();
+        salon::returnToMap();
     } else if (name == "btn_next_operation") {
         LQAudioUtil::getInstance()->playEffect(kTapSound);
         _toolBar->scrollToPage(_toolBar->getCurPageIndex() + 1, true);

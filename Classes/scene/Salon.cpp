@@ -1,0 +1,21 @@
+#include "scene/Salon.h"
+
+#include "component/helper/GXHelper.h"
+#include "depends/lqlibrary/ads/LQAdsManager.h"
+#include "engine/files/UserDefaults.h"
+#include "framework/SceneEnter.h"
+
+namespace salon {
+
+std::int64_t secondsNow() {
+    return GXHelper::getInstance()->currentTimeMillis() / 1000;
+}
+
+void returnToMap() {
+    SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::Map);
+    LQAdsManager::getInstance()->showFullAds("back");
+    engine::userDefaults().setBool("homeToMap", false);
+    engine::userDefaults().flush();
+}
+
+} // namespace salon
