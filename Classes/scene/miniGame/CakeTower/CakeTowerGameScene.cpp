@@ -7,7 +7,6 @@
 #include "engine/motion/Actions.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/AtlasLabel.h"
-#include "engine/ui/TextAtlas.h"
 #include "framework/ScreenGlobals.h"
 #include "framework/ShowView.h"
 #include "scene/miniGame/TouchHooks.h"
@@ -99,7 +98,8 @@ bool CakeTowerGameScene::init() {
     _playLayer = Layer::create();
     addToContentLayer(_playLayer);
     _touchListener = hookTouches(this);
-    showText<ui::TextAtlas>(_rootNode, "score", "0");
+    _scoreLabel = findView<ui::TextAtlas>(_rootNode, "score");
+    addScore(0);
     initPhysics();
     if (buildBase()) {
         scheduleUpdate();
@@ -251,9 +251,15 @@ void CakeTowerGameScene::throwOverhang(Texture* picture, const Rect& cake, const
 void CakeTowerGameScene::scoreDrop() {
     const int points = std::clamp(kPointsPerPerfectDrop * _comboCount, 1, kMostPoints);
     playEffect(formatText("sound/minigames/match%d.mp3", std::clamp(_comboCount, 1, kHighestChime)));
-    _score += points;
-    showText<ui::TextAtlas>(_rootNode, "score", std::to_string(_score));
+    addScore(points);
     showScoreIncreaseAnimation(points);
+}
+
+void CakeTowerGameScene::addScore(int points) {
+    _score += points;
+    if (_scoreLabel) {
+        _scoreLabel->setText(std::to_string(_score));
+    }
 }
 
 void CakeTowerGameScene::followTower() {

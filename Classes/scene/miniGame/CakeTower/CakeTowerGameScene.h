@@ -2,6 +2,7 @@
 
 #include "engine/files/Image.h"
 #include "engine/input/Listeners.h"
+#include "engine/ui/TextAtlas.h"
 #include "framework/StudioLayer.h"
 #include "scene/miniGame/CakeTower/CakeNode.h"
 #include "scene/miniGame/MiniGameBase.h"
@@ -46,6 +47,7 @@ private:
     void land(const engine::Rect& cake, const engine::Rect& below);
     void throwOverhang(engine::Texture* picture, const engine::Rect& cake, const engine::Rect& kept);
     void scoreDrop();
+    void addScore(int points);
     void followTower();
     void doFailureAnimation();
 
@@ -67,6 +69,7 @@ private:
     std::vector<b2Body*> _bodies;
     engine::Handle<engine::TouchListener> _touchListener;
     int _score = 0;
+    engine::Handle<engine::ui::TextAtlas> _scoreLabel;
     /// Holds all that sinks as the tower grows.
     engine::Handle<Layer> _playLayer;
     engine::Handle<CakeNode> _topCake;

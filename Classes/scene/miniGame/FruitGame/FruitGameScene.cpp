@@ -7,7 +7,6 @@
 #include "engine/motion/Actions.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/SpriteFrameCache.h"
-#include "engine/ui/TextAtlas.h"
 #include "framework/ScreenGlobals.h"
 #include "framework/ShowView.h"
 #include "scene/miniGame/TouchHooks.h"
@@ -96,6 +95,7 @@ bool FruitGameScene::init() {
     touchListener = hookTouches(this);
     setBackground("content/miniGame/fruitGame/bg.jpg");
     spriteFrames().addSheet("content/miniGame/fruitGame/fruit.plist", "content/miniGame/fruitGame/fruit.png");
+    scoreLabel = findView<ui::TextAtlas>(_rootNode, "score");
     addScore(0);
     initPhysics();
     GameUtils::showCountDownAnimation(this, guarded(this, [this] { whenPlaying([this] { start(); }); }));
@@ -294,7 +294,9 @@ void FruitGameScene::splashJuice(const Sprite& fruit, float angle) {
 
 void FruitGameScene::addScore(int points) {
     score += points;
-    showText<ui::TextAtlas>(_rootNode, "score", std::to_string(score));
+    if (scoreLabel) {
+        scoreLabel->setText(std::to_string(score));
+    }
 }
 
 void FruitGameScene::checkCombo() {

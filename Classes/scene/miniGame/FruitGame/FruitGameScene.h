@@ -2,6 +2,7 @@
 
 #include "engine/input/Listeners.h"
 #include "engine/scene/MotionStreak.h"
+#include "engine/ui/TextAtlas.h"
 #include "framework/StudioLayer.h"
 #include "scene/miniGame/MiniGameBase.h"
 #include "scene/miniGame/ThrowWorld.h"
@@ -71,6 +72,7 @@ private:
     int comboCount = 0;
     engine::Vec2 lastSlicePos{0, 0};
     int score = 0;
+    engine::Handle<engine::ui::TextAtlas> scoreLabel;
     int lives = 3;
     /// Holds the pictures in the air, and the launches to come: pausing it holds those back.
     engine::Handle<Layer> gameLayer;
