@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "framework/ShowView.h"
 #include "scene/miniGame/CakeTower/CakeTowerGameScene.h"
+#include "scene/miniGame/CandyGame/CandyGameScene.h"
 #include "scene/miniGame/FruitGame/FruitGameScene.h"
 #include "scene/miniGame/MemoryCard/MemoryCardScene.h"
 
@@ -24,6 +25,7 @@ struct Game {
 };
 
 const std::vector<Game> kGames = {
+    {GameType::Candy, "Click_Game_Candy", CandyGameScene::createScene},
     {GameType::Fruit, "Click_Game_Fruit", FruitGameScene::createScene},
     {GameType::MemoryCard, "Click_Game_Card", MemoryCardScene::createScene},
     {GameType::CakeTower, "Click_Game_Cake", CakeTowerGameScene::createScene},

@@ -67,7 +67,8 @@ void MiniGameBase::showGameEndUI(GameType type, int score, int coins, int /*extr
     _pendingCoins = coins;
     placeOverlay("game_complete_2.vlb", std::move(callback));
     showCoins();
-    showScores(type, score);
+    judgeScore(_overlay, type, score);
+    showScores(_overlay, type, score);
     if (_overlay) {
         _overlay->takeOverAds(this);
         updateVideoBtn();
@@ -91,17 +92,26 @@ void MiniGameBase::showCoins() {
     showText<ui::TextAtlas>(_overlay, "number_c", "/" + std::to_string(coinsDue()));
 }
 
-void MiniGameBase::showScores(GameType type, int score) {
+void MiniGameBase::judgeScore(Node* result, GameType type, int score) {
     const bool isRecord = score >= getHighestScore(type);
     if (isRecord) {
         setHighestScore(type, score);
     }
     LQAudioUtil::getInstance()->playEffect(isRecord ? "sound/minigames/newrecord.mp3"
                                                     : "sound/minigames/gameover.mp3");
-    showView(_overlay, "Panel_10", isRecord);
-    showView(_overlay, "highest", isRecord);
-    showText<ui::Text>(_overlay, "score_number", std::to_string(score));
-    showText<ui::Text>(_overlay, "highest_number", std::to_string(getHighestScore(type)));
+    showView(result, "Panel_10", isRecord);
+    showView(result, "highest", isRecord);
+}
+
+void MiniGameBase::showScores(Node* result, GameType type, int score) {
+    showText<ui::Text>(result, "score_number", std::to_string(score));
+    showText<ui::Text>(result, "highest_number", std::to_string(getHighestScore(type)));
+}
+
+bool MiniGameBase::mayOfferVideo(const std::string& placement) {
+    LQAdsManager* ads = LQAdsManager::getInstance();
+    return ads->isRewardAvailable(placement) && ads->needShowAdsTips() &&
+           ZRTManager::getInstance()->getSwitchState("incentive_ad_2");
 }
 
 void MiniGameBase::setClickCallbackForBtns(Node* root) {
@@ -174,9 +184,7 @@ void MiniGameBase::onAdsRewarded(int, std::string, int, bool skipped) {
 
 void MiniGameBase::updateVideoBtn() {
     if (auto* button = findView<ui::Button>(_overlay, kDoubleButton)) {
-        LQAdsManager* ads = LQAdsManager::getInstance();
-        button->setEnabled(ads->isRewardAvailable(kDoubleVideo) && ads->needShowAdsTips() &&
-                           ZRTManager::getInstance()->getSwitchState("incentive_ad_2") && !_videoUsed);
+        button->setEnabled(mayOfferVideo(kDoubleVideo) && !_videoUsed);
     }
 }
 

@@ -22,6 +22,15 @@ public:
     static int getHighestScore(GameType type);
     static void setHighestScore(GameType type, int score);
 
+    // What every result layout has in common, the candy game's too.
+
+    /// Saves a score that reaches the best, shows or hides the marks of a record, and plays the verdict.
+    static void judgeScore(engine::Node* result, GameType type, int score);
+    /// Writes the score and the best score.
+    static void showScores(engine::Node* result, GameType type, int score);
+    /// Whether a rewarded video of that placement is ready, and may be offered.
+    static bool mayOfferVideo(const std::string& placement);
+
     /// Does nothing while the game is held already.
     void showSuspendUI(EventCallback callback);
 
@@ -56,7 +65,6 @@ protected:
 
 private:
     void placeOverlay(const char* layout, EventCallback callback);
-    void showScores(GameType type, int score);
     void showCoins();
     void answer(MiniGameBaseEventType event);
     void runHeldSteps();
