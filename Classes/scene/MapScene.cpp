@@ -14,6 +14,8 @@
 #include "framework/SceneEnter.h"
 #include "scene/map/RatingGuideLayer.h"
 #include "scene/miniGame/GameChooseLayer.h"
+#include "scene/reward/AdsRewardUILayer.h"
+#include "scene/reward/FortuneWheelUI.h"
 #include "ui/CoinLayer.h"
 #include "ui/GotVLBLayer.h"
 #include "ui/UIButtonLayer.h"
@@ -57,6 +59,7 @@ constexpr int kSkeletonZ = 30;
 constexpr int kMarkZ = 100;
 constexpr int kExtrasZ = 100;
 constexpr int kButtonBarZ = 101;
+constexpr int kWheelButtonZ = 101;
 
 /// A finger that moves further than this sideways in one step is scrolling.
 constexpr float kDragStep = 5;
@@ -173,6 +176,7 @@ bool MapScene::initUI() {
     _buttonBar->playUIAction("default", false);
     addToUILayer(_buttonBar, kButtonBarZ);
     addToUILayer(_coinLayer);
+    _buttonBar->addToUILayer(FortuneWheelUI::create(), kWheelButtonZ);
 
     Node* miniGames = GXHelper::getInstance()->loadRunVLBAction("res/btn_mini-games.vlb", "in", false);
     findView<ui::Button>(miniGames, "btn_mini-games", ownClicks());
@@ -252,6 +256,9 @@ void MapScene::onEnterStage() {
     LQAudioUtil::getInstance()->resumeBackgroundMusic();
     if (ZRTManager::getInstance()->showRatingntrance()) {
         RatingGuideLayer::showInNode(_buttonBar, 0);
+    }
+    if (areVideoOffersOn()) {
+        AdsRewardUILayer::showInNode(_buttonBar);
     }
 }
 

@@ -39,7 +39,8 @@ float easeIn(Ease::Curve curve, float parameter, float t) {
     case Ease::Curve::Sine:
         return 1 - std::cos(t * kPi / 2);
     case Ease::Curve::Exponential:
-        return std::exp2(10 * (t - 1));
+        // Starts from 0 exactly: a thousandth of a long move would show as a jump.
+        return (std::exp2(10 * t) - 1) / (std::exp2(10.f) - 1);
     case Ease::Curve::Back:
         return t * t * ((kTenPercentOvershoot + 1) * t - kTenPercentOvershoot);
     case Ease::Curve::Elastic:

@@ -1,13 +1,12 @@
 #include "scene/reward/RewardVideoBudget.h"
 
-#include "component/helper/GXHelper.h"
 #include "depends/lqlibrary/ads/LQAdsManager.h"
 #include "engine/core/Log.h"
 #include "engine/files/UserDefaults.h"
-
-#include <charconv>
+#include "scene/reward/StoredTime.h"
 
 using namespace engine;
+using storedTime::now;
 
 namespace {
 
@@ -16,21 +15,6 @@ constexpr const char* kVideoCountKey = "CLICK_ADS_COUNT_KEY";
 constexpr const char* kPauseStartKey = "LAST_CLICK_ADS_TIME_KEY";
 constexpr const char* kReadinessPlacement = "freeElement";
 constexpr const char* kPauseOverLine = "处理未达到当期最大次数";
-
-std::int64_t now() {
-    return GXHelper::getInstance()->currentTimeMillis() / 1000;
-}
-
-std::int64_t storedTime(const char* key) {
-    const std::string text = userDefaults().getString(key, "0");
-    std::int64_t seconds = 0;
-    std::from_chars(text.data(), text.data() + text.size(), seconds);
-    return seconds;
-}
-
-void storeNow(const char* key) {
-    userDefaults().setString(key, std::to_string(now()));
-}
 
 /// In either direction, so that a clock that was set back cannot lock the budget for good.
 bool hasExpired(std::int64_t windowStart) {
@@ -61,7 +45,7 @@ void RewardVideoBudget::load(int pause) {
     pauseSeconds = pause;
     readStore();
     if (hasExpired(windowStart)) {
-        storeNow(kWindowStartKey);
+        storedTime::stamp(kWindowStartKey);
         userDefaults().setInt(kVideoCountKey, 0);
         userDefaults().flush();
         // Not the present time: the first video starts the window again at its own.
@@ -82,20 +66,20 @@ std::int64_t RewardVideoBudget::getNextAdsTime() const {
         logDebug("%s", kPauseOverLine);
         return 0;
     }
-    logDebug("lastClickTime--------->%ld", static_cast<long>(storedTime(kPauseStartKey)));
+    logDebug("lastClickTime--------->%ld", static_cast<long>(storedTime::read(kPauseStartKey)));
     logDebug("nextTimeDistance--------->%ld", static_cast<long>(left));
     return left;
 }
 
 void RewardVideoBudget::recordRewardedVideo() {
     if (hasExpired(windowStart)) {
-        storeNow(kWindowStartKey);
+        storedTime::stamp(kWindowStartKey);
         windowStart = now();
         videoCount = 0;
     }
     userDefaults().setInt(kVideoCountKey, ++videoCount);
     if (videoCount % 2 == 0) {
-        storeNow(kPauseStartKey);
+        storedTime::stamp(kPauseStartKey);
     }
     userDefaults().flush();
 }
@@ -103,12 +87,12 @@ void RewardVideoBudget::recordRewardedVideo() {
 void RewardVideoBudget::readStore() {
     logDebug("AdsRewardLayer::-lastTimeString------------>%s",
              userDefaults().getString(kWindowStartKey, "0").c_str());
-    windowStart = storedTime(kWindowStartKey);
+    windowStart = storedTime::read(kWindowStartKey);
     videoCount = userDefaults().getInt(kVideoCountKey, 0);
 }
 
 std::int64_t RewardVideoBudget::pauseLeft() const {
     // A stamp from outside any window was left by a clock that has since been put right.
-    const std::int64_t pauseStart = storedTime(kPauseStartKey);
+    const std::int64_t pauseStart = storedTime::read(kPauseStartKey);
     return hasExpired(pauseStart) ? -1 : pauseStart - now() + pauseSeconds;
 }

@@ -1,0 +1,33 @@
+#include "scene/reward/PrizeIcon.h"
+
+#include "depends/itemstore/CSVItem.h"
+#include "engine/core/Log.h"
+
+#include <cstdlib>
+
+namespace prizeIcon {
+
+namespace {
+/// An id ends in the item's place in its category.
+constexpr int kIdsPerCategory = 100;
+} // namespace
+
+std::optional<std::string> inModeFolder(const CSVItem& item) {
+    switch (std::atoi(item.getMode().c_str())) {
+    case 2:
+        return inFolder("content/makeup", item);
+    case 3:
+        return inFolder("content/dress", item);
+    case 4:
+        return inFolder("content/nail", item);
+    default:
+        return std::nullopt;
+    }
+}
+
+std::string inFolder(const std::string& folder, const CSVItem& item) {
+    const int place = std::atoi(item.getID().c_str()) % kIdsPerCategory;
+    return engine::formatText("%s/%s/icon/%d.png", folder.c_str(), item.getSort().c_str(), place);
+}
+
+} // namespace prizeIcon
