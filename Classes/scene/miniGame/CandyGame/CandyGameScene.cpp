@@ -87,6 +87,8 @@ void CandyGameScene::onEnterTransitionFinished() {
 void CandyGameScene::onExitStage() {
     Layer::onExitStage();
     LQAudioUtil::getInstance()->stopBackGroundMusic();
+    // It never heard of this game's music. Unless it forgets the map's, it will not start that again.
+    LQAudioUtil::getInstance()->playBackGroundMusic("");
 }
 
 // The start of a level

@@ -1,5 +1,6 @@
 #include "CandyTest.h"
 #include "depends/itemstore/ZRTManager.h"
+#include "depends/lqlibrary/audio/LQAudioUtil.h"
 #include "engine/ui/PageView.h"
 #include "scene/miniGame/CandyGame/AddGameStepLayer.h"
 #include "scene/miniGame/CandyGame/GameEffectsPopup.h"
@@ -165,6 +166,17 @@ TEST_F(CandyGame, LeavingUnderEitherPopUpBringsTheAdsListenersBack) {
     }
     EXPECT_EQ(told, (std::vector{false, true}));
     EXPECT_EQ(director().countScenes(), 1u);
+}
+
+TEST_F(CandyGame, TheMapsMusicStartsAgainAfterwards) {
+    const std::string mapMusic = "sound/bg/home&map.mp3";
+    LQAudioUtil::getInstance()->playBackGroundMusic(mapMusic);
+    open(1);
+    director().popScene();
+    runFrames();
+    forgetCalls();
+    LQAudioUtil::getInstance()->playBackGroundMusic(mapMusic);
+    EXPECT_THAT(sounds(), Contains(mapMusic));
 }
 
 TEST_F(CandyGame, AVideoDoublesThePearlsAndTheLevelsStartOver) {
