@@ -2,7 +2,6 @@
 
 #include "component/helper/GXHelper.h"
 #include "depends/component/data/GameData.h"
-#include "depends/lqlibrary/ads/LQAdsManager.h"
 #include "depends/lqlibrary/ads/LQRewardManager.h"
 #include "depends/lqlibrary/analytics/LQAnalysis.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
@@ -260,7 +259,6 @@ void DressUpScene::uiClick(Object* sender, TouchPhase phase) {
 }
 
 bool DressUpScene::onBackKeyDown() {
-    LQAdsManager::getInstance()->showFullAds("back");
-    SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::Map);
+    salon::leaveForMap();
     return true;
 }

@@ -4,7 +4,6 @@
 #include "component/helper/GXHelper.h"
 #include "depends/component/data/GameData.h"
 #include "depends/component/runtimetool/tool_core/ToolManager.h"
-#include "depends/lqlibrary/ads/LQAdsManager.h"
 #include "depends/lqlibrary/ads/LQRewardManager.h"
 #include "depends/lqlibrary/analytics/LQAnalysis.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
@@ -16,9 +15,7 @@
 #include "engine/rig/ArmatureLibrary.h"
 #include "framework/SceneEnter.h"
 #include "scene/Salon.h"
-#include "ui/CoinLayer.h"
 #include "ui/ModuleSettlementLayer.h"
-#include "ui/UIButtonLayer.h"
 
 #include <array>
 
@@ -39,22 +36,13 @@ constexpr Size kFacePictureSize{512, 512};
 constexpr float kFacePictureScale = 0.185f;
 constexpr Vec2 kFacePictureOffset{50, -100};
 
-constexpr float kToolPageHeight = 250;
-constexpr float kToolMargin = 10;
-constexpr float kToolBarHeight = 120;
 constexpr float kSweepSeconds = 2;
 constexpr float kPromptDelay = 2.1f;
 
 constexpr Size kGridInset{30, 20};
-constexpr float kCellGap = 10;
 
-// The tool bar must hear of a touch before the tool manager does.
-constexpr int kUnderTableZ = 49;
-constexpr int kTableZ = 50;
 constexpr int kGridZ = 50;
 constexpr int kGridRimZ = 100;
-constexpr int kCounterZ = 100;
-constexpr int kButtonsZ = 101;
 
 void continueAfterMakeUp() {
     LQAudioUtil::getInstance()->playEffect("sound/ui/done.mp3");
@@ -87,12 +75,8 @@ bool MakeUpScene::init() {
     }
     setBackground("bg/make.png");
     LQSystemFunction().setMultipleTouchEnabled(false);
-
-    ToolManager* manager = ToolManager::getInstance();
-    manager->clear(true);
-    manager->clearToolfnCall();
-    manager->registerManager(_contentLayer, kUnderTableZ);
-    initTable();
+    // On entry the pages sweep from this one to the first, to show what there is.
+    addTable("content/makeup/MakeUpConfig.csv", kEarringPage);
     drawFirstBrows();
     decorateFacePaints();
     initAnimation();
@@ -163,29 +147,16 @@ void MakeUpScene::drawFirstBrows() {
 
 void MakeUpScene::initGridAndAdapter() {
     initUi();
-    const Size frameSize = gridFrame->getContentSize();
-    _grid = GridView::create({frameSize.width - kGridInset.width, frameSize.height - kGridInset.height});
+    const Size room = gridFrame->getContentSize();
+    createGrid({room.width - kGridInset.width, room.height - kGridInset.height});
     _grid->setAnchorPoint({1, 0.5f});
-    _grid->setPosition(frameSize.width, frameSize.height / 2);
-    _grid->setDirection(GridView::Direction::Vertical, 1);
-    _grid->setVSpace(kCellGap);
-    // Room for the chosen mark, which is larger than its cell.
-    _grid->setMargins({.top = kCellGap, .bottom = kCellGap});
-    _grid->setOnItemClick(std::bind_front(&MakeUpScene::itemClick, this));
-    _grid->setVisible(false);
+    _grid->setPosition(room.width, room.height / 2);
     gridFrame->addChild(_grid, kGridZ);
-    _adapter = ZRTAdapter::createStandard(_grid);
 }
 
 void MakeUpScene::initUi() {
-    buttonLayer = UIButtonLayer::create("res/btn_ui.vlb", true);
-    buttonLayer->setCaptureLayers({_bgLayer, _contentLayer});
-    buttonLayer->setLogo(Sprite::create("content/photos/show_logo.png"));
-    buttonLayer->setDelegate(std::bind_front(&MakeUpScene::uiClick, this));
-    buttonLayer->setPreviewActionCallBack(std::bind_front(&MakeUpScene::onPreviewChanged, this));
-    buttonLayer->playUIAction("default", false);
-    addToUILayer(buttonLayer, kButtonsZ);
-    buttonLayer->changeButton("btn_done", "btn_next_operation", UIButtonLayer::kNextImage);
+    addButtonBar("content/photos/show_logo.png");
+    _buttonLayer->changeButton("btn_done", "btn_next_operation", UIButtonLayer::kNextImage);
 
     gridFrame = Sprite::create("ui/makeup/make_nail_popup_bg2.png");
     gridFrame->setAnchorPoint({1, 0.5f});
@@ -198,25 +169,9 @@ void MakeUpScene::initUi() {
     removerTable = Sprite::create("content/public/table_sub.png");
     removerTable->setAnchorPoint({0, 0.5f});
     placeRemoverTable();
-    addToContentLayer(removerTable, kUnderTableZ);
+    addToContentLayer(removerTable, kToolManagerZ);
 
-    coinLayer = CoinLayer::create("res/sun.vlb");
-    addToUILayer(coinLayer, kCounterZ);
-}
-
-void MakeUpScene::initTable() {
-    _toolBar = loadTools("content/makeup/MakeUpConfig.csv", kToolPageHeight, kToolMargin);
-
-    Sprite* table = Sprite::create("content/public/table.png");
-    LQVisibleRect::setPosition(table, 320, 0, BorderType::Offset, BorderType::Bottom);
-    addToContentLayer(table, kTableZ);
-
-    _toolBar->setIndicate("content/public/point_1.png", "content/public/point_2.png");
-    _toolBar->setAnchorPoint({0.5f, 0});
-    _toolBar->setPosition(table->getContentSize().width / 2, kToolBarHeight);
-    table->addChild(_toolBar, kTableZ);
-    // On entry the pages sweep from here to the first, to show what there is.
-    _toolBar->setPage(kEarringPage);
+    addCounter();
 }
 
 void MakeUpScene::decorateFacePaints() {
@@ -263,31 +218,31 @@ void MakeUpScene::initRemover() {
 // Coming and going
 
 void MakeUpScene::onEnterStage() {
-    MakeUpLayer::onEnterStage();
+    SalonScreen::onEnterStage();
     LQAnalysis::getInstance()->beginEvent("MakeupID");
     ToolManager::getInstance()->setShouldSavedTool(true);
     LQAudioUtil::getInstance()->playBackGroundMusic("sound/bg/nail&make.mp3");
     LQAudioUtil::getInstance()->resumeBackgroundMusic();
-    enterTime = salon::secondsNow();
+    _enterTime = salon::secondsNow();
     LQAnalysis::getInstance()->beginEvent("MakeUpPageID");
 }
 
 void MakeUpScene::onEnterTransitionFinished() {
-    MakeUpLayer::onEnterTransitionFinished();
-    if (std::exchange(isFirstEnter, false)) {
-        buttonLayer->playEnterAction();
+    SalonScreen::onEnterTransitionFinished();
+    if (std::exchange(_isFirstEnter, false)) {
+        _buttonLayer->playEnterAction();
         _toolBar->scrollToPage(kHairPage, kSweepSeconds, nullptr);
         hideRemoverTable();
         scheduleOnce("prompt", kPromptDelay, [this] { showPrompt(); });
     }
-    LQAudioUtil::getInstance()->playModelEffect("sound/voice/make_leadinline.mp3", kVoiceSeconds);
+    say("sound/voice/make_leadinline.mp3");
 }
 
 void MakeUpScene::onExitStage() {
     LQAnalysis* analysis = LQAnalysis::getInstance();
     analysis->endEvent("MakeupID");
     ToolManager::getInstance()->setShouldSavedTool(false);
-    analysis->sendEvent("MODULE_MAKEUP", std::to_string(salon::secondsNow() - std::exchange(enterTime, 0)));
+    analysis->sendEvent("MODULE_MAKEUP", std::to_string(salon::secondsNow() - std::exchange(_enterTime, 0)));
 
     // Caught in a blink, her liner and lashes would reach the doll upside down.
     _model->stop();
@@ -296,7 +251,7 @@ void MakeUpScene::onExitStage() {
     LQAudioUtil::getInstance()->stopAllEffect();
     LQAudioUtil::getInstance()->stopBackGroundMusic();
     analysis->endEvent("MakeUpPageID");
-    MakeUpLayer::onExitStage();
+    SalonScreen::onExitStage();
 }
 
 void MakeUpScene::uiClick(Object* sender, TouchPhase phase) {
@@ -310,13 +265,12 @@ void MakeUpScene::uiClick(Object* sender, TouchPhase phase) {
     } else if (name == "btn_map") {
         salon::returnToMap();
     } else if (name == "btn_next_operation") {
-        LQAudioUtil::getInstance()->playEffect(kTapSound);
+        LQAudioUtil::getInstance()->playEffect(kClickSound);
         _toolBar->scrollToPage(_toolBar->getCurPageIndex() + 1, true);
     }
 }
 
 bool MakeUpScene::onBackKeyDown() {
-    LQAdsManager::getInstance()->showFullAds("back");
-    SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::Map);
+    salon::leaveForMap();
     return false;
 }

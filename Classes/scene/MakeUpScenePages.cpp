@@ -8,7 +8,6 @@
 #include "depends/component/runtimetool/tool_core/ToolManager.h"
 #include "depends/lqlibrary/utils/LQVisibleRect.h"
 #include "engine/motion/Actions.h"
-#include "ui/UIButtonLayer.h"
 
 using namespace engine;
 
@@ -18,16 +17,11 @@ constexpr float kGridHeight = 520;
 constexpr float kRemoverHeight = 250;
 constexpr float kSlideSeconds = 0.15f;
 constexpr float kGridCloseSeconds = 0.35f;
-constexpr float kGridSwapDistance = 150;
-constexpr float kGridRunSeconds = 0.5f;
 constexpr float kGridRewindSeconds = 0.1f;
 
 constexpr float kZoomSeconds = 0.25f;
 constexpr float kZoomedOutScale = 0.85f;
 constexpr float kZoomedOutRise = 50;
-
-constexpr float kTableSeconds = 0.25f;
-constexpr float kTableDrop = 320;
 
 constexpr float kPulseSeconds = 0.55f;
 constexpr float kPulseScale = 1.2f;
@@ -69,7 +63,7 @@ bool MakeUpScene::hasRemover(int page) {
 }
 
 void MakeUpScene::pageChange(int page) {
-    MakeUpLayer::pageChange(page);
+    SalonScreen::pageChange(page);
     removePrompt();
     _contentLayer->removeChildByName(kPageHintName);
     ToolManager::getInstance()->clearSavedTool();
@@ -81,19 +75,19 @@ void MakeUpScene::pageChange(int page) {
 
 void MakeUpScene::updateForwardButton(int page) {
     // Before it changes its name, or the pulse would never be stopped.
-    if (Node* done = buttonLayer->findButton("btn_done")) {
+    if (Node* done = _buttonLayer->findButton("btn_done")) {
         done->stopAllActions();
         done->setScale(1);
     }
     if (page == _toolBar->getPageCount()) {
-        buttonLayer->changeButton("btn_next_operation", "btn_done", UIButtonLayer::kDoneImage);
+        _buttonLayer->changeButton("btn_next_operation", "btn_done", UIButtonLayer::kDoneImage);
     } else {
-        buttonLayer->changeButton("btn_done", "btn_next_operation", UIButtonLayer::kNextImage);
+        _buttonLayer->changeButton("btn_done", "btn_next_operation", UIButtonLayer::kNextImage);
     }
     if (page == kNecklacePage) {
-        buttonLayer->playUIAction("btn_done",
-                                  act::forever(act::sequence(act::scaleTo(kPulseSeconds, kPulseScale),
-                                                             act::scaleTo(kPulseSeconds, 1))));
+        _buttonLayer->playUIAction("btn_done",
+                                   act::forever(act::sequence(act::scaleTo(kPulseSeconds, kPulseScale),
+                                                              act::scaleTo(kPulseSeconds, 1))));
     }
 }
 
@@ -107,12 +101,9 @@ void MakeUpScene::zoomModel(bool out) {
                                     act::scaleTo(kZoomSeconds, out ? kZoomedOutScale : kModelScale)));
 }
 
-void MakeUpScene::onPreviewChanged(bool entered) {
-    if (entered) {
-        hideGrid();
-    }
+void MakeUpScene::previewChanged(bool entered) {
+    SalonScreen::previewChanged(entered);
     slideRemoverTable(!entered && hasRemover(_toolBar->getCurPageIndex()));
-    _toolBar->getParent()->runAction(act::moveBy(kTableSeconds, {0, entered ? -kTableDrop : kTableDrop}));
 }
 
 // The sponge
@@ -149,36 +140,18 @@ void MakeUpScene::showGrid() {
         return;
     }
     if (_isGridOpen) {
-        swapGridCells();
+        slideGrid(kGridRewindSeconds);
     } else {
         openGrid();
-        _grid->scrollToLeftAndTop(kGridRunSeconds, /*fromFarEnd=*/true);
+        sweepGrid();
     }
 }
 
 void MakeUpScene::openGrid() {
     _isGridOpen = true;
-    changeGridDataSuitble(getCurrentCategory());
+    loadCurrentCategory();
     _grid->setVisible(true);
     slideIn(*gridFrame, kSlideSeconds, placeOfGridFrame(*gridFrame, true));
-}
-
-void MakeUpScene::swapGridCells() {
-    if (std::exchange(isGridSliding, true)) {
-        return;
-    }
-    const auto catchUp = [this] {
-        if (_currentTool && _adapter->getType() != getCurrentCategory()) {
-            changeGridDataSuitble(getCurrentCategory());
-        }
-    };
-    const auto settle = [this, catchUp] {
-        isGridSliding = false;
-        catchUp(); // With a tool that was taken while the cells slid back.
-        _grid->scrollToLeftAndTop(kGridRewindSeconds, /*fromFarEnd=*/false);
-    };
-    _grid->runAction(act::sequence(act::moveBy(kSlideSeconds, {kGridSwapDistance, 0}), act::call(catchUp),
-                                   act::moveBy(kSlideSeconds, {-kGridSwapDistance, 0}), act::call(settle)));
 }
 
 void MakeUpScene::hideGrid() {
@@ -204,10 +177,10 @@ void MakeUpScene::bringGridBack() {
 }
 
 void MakeUpScene::changeGridDataSuitble(const std::string& category) {
-    MakeUpLayer::changeGridData(category);
+    SalonScreen::changeGridDataSuitble(category);
     // The play state knows what she wears, but only the tool knows what it paints.
-    const auto* paint =
-        category == getCurrentCategory() && _currentTool ? _currentTool->getLogic<Logic_MakeUp>() : nullptr;
+    const bool isCurrent = _currentTool && category == getCurrentCategory();
+    const auto* paint = isCurrent ? _currentTool->getLogic<Logic_MakeUp>() : nullptr;
     const long index = paint ? paint->getIndex() : GameData::getInstance()->getIndexByType(category);
     if (index != 0 && category != "h_eyebrow") {
         _adapter->setChoose(index);

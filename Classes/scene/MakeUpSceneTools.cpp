@@ -2,15 +2,9 @@
 
 #include "component/effect/MyLogic.h"
 #include "component/helper/GXHelper.h"
-#include "depends/lqlibrary/audio/LQAudioUtil.h"
 #include "depends/lqlibrary/utils/LQVisibleRect.h"
 #include "engine/core/Log.h"
-#include "engine/core/RandomSource.h"
 #include "engine/motion/Actions.h"
-#include "framework/ScreenGlobals.h"
-#include "ui/CoinLayer.h"
-
-#include <array>
 
 using namespace engine;
 
@@ -31,7 +25,7 @@ constexpr int kLastMascara = 9;
 constexpr int kLipColours = 8;
 constexpr int kRouges = 7;
 
-constexpr std::array kPraises{
+const std::initializer_list<const char*> kPraises{
     "sound/voice/it_fits_me_perfectly.mp3",
     "sound/voice/splendid.mp3",
     "sound/voice/gorgeous.mp3",
@@ -75,7 +69,7 @@ void giveItem(const Tool& tool, int index) {
 } // namespace
 
 void MakeUpScene::toolBegin(Tool* tool) {
-    MakeUpLayer::toolBegin(tool);
+    SalonScreen::toolBegin(tool);
     removePrompt();
     const Place place = _toolBar->getPageIndexByTool(tool);
     if (place.page == kBrowPage) {
@@ -99,8 +93,7 @@ void MakeUpScene::loadRemoverWithBrows() {
 }
 
 void MakeUpScene::toolMove(Tool* tool) {
-    const Touch* touch = tool->getCurrentTouch();
-    if (touch && gridFrame->getWorldBoundingBox().contains(touch->getLocation())) {
+    if (isTouchOver(*tool, *gridFrame)) {
         hideGrid();
     }
     Node* hint = _contentLayer->getChildByName(kPageHintName);
@@ -110,7 +103,7 @@ void MakeUpScene::toolMove(Tool* tool) {
 }
 
 void MakeUpScene::toolClick(Tool* tool) {
-    MakeUpLayer::toolClick(tool);
+    SalonScreen::toolClick(tool);
     removePrompt();
     if (const Place place = _toolBar->getPageIndexByTool(tool); isForLips(place)) {
         giveItem(*tool, place.position);
@@ -118,11 +111,10 @@ void MakeUpScene::toolClick(Tool* tool) {
 }
 
 void MakeUpScene::toolEnd(Tool* tool) {
-    MakeUpLayer::toolEnd(tool);
+    SalonScreen::toolEnd(tool);
     _contentLayer->removeChildByName(kPageHintName);
-    const char* praise = kPraises[randomSource().below(kPraises.size())];
     if (earnsPraise(_toolBar->getPageIndexByTool(tool)) || _toolBar->getCurPageIndex() == kLashPage) {
-        LQAudioUtil::getInstance()->playModelEffect(praise, kVoiceSeconds);
+        sayOneOf(kPraises);
     }
     bringGridBack();
 }
@@ -147,7 +139,7 @@ void MakeUpScene::logicDone(const CustomEvent& event) {
     }
     if (tool->getPrecentEnable()) {
         tool->setPrecentEnable(false);
-        payPearl(vellFramework::SCREEN_SIZE.center());
+        _coinLayer->addCoinWithAction(1, LQVisibleRect::getCenterOfScene(), true);
     }
     tool->getUseSprite()->setVisible(false);
     wearLashes(*tool, place.position);
@@ -177,12 +169,8 @@ void MakeUpScene::wearLashes(const Tool& tool, int type) {
 void MakeUpScene::toolPrecentCallback(Tool* tool, float share) {
     if (share >= kPayingShare) {
         tool->setPrecentEnable(false);
-        payPearl(tool->getReponsePos());
+        _coinLayer->addCoinWithAction(1, tool->getReponsePos(), true);
     }
-}
-
-void MakeUpScene::payPearl(Vec2 from) {
-    coinLayer->addCoinWithAction(1, from, true);
 }
 
 // Hints

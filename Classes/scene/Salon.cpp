@@ -11,6 +11,11 @@ std::int64_t secondsNow() {
     return GXHelper::getInstance()->currentTimeMillis() / 1000;
 }
 
+void leaveForMap() {
+    LQAdsManager::getInstance()->showFullAds("back");
+    SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::Map);
+}
+
 void returnToMap() {
     SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::Map);
     LQAdsManager::getInstance()->showFullAds("back");

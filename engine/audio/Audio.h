@@ -21,6 +21,7 @@ public:
     void pauseMusic();
     /// Only a paused track goes on; a stopped one stays stopped.
     void resumeMusic();
+    bool isMusicPaused() const { return _music == MusicState::Paused; }
     /// Clamped to 0..1.
     void setMusicVolume(float volume);
     float musicVolume() const { return _musicVolume; }

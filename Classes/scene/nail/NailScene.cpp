@@ -2,7 +2,6 @@
 
 #include "depends/component/gridview/Badges.h"
 #include "depends/component/runtimetool/tool_core/ToolManager.h"
-#include "depends/lqlibrary/ads/LQAdsManager.h"
 #include "depends/lqlibrary/ads/LQRewardManager.h"
 #include "depends/lqlibrary/analytics/LQAnalysis.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
@@ -14,6 +13,7 @@
 #include "engine/rig/ArmatureLibrary.h"
 #include "engine/scene/Director.h"
 #include "framework/SceneEnter.h"
+#include "scene/Salon.h"
 #include "scene/nail/NailCategories.h"
 #include "scene/nail/NailController.h"
 #include "scene/nail/NailDesign.h"
@@ -193,14 +193,9 @@ void NailScene::onExitStage() {
 
 bool NailScene::onBackKeyDown() {
     if (!_isDesignerOpen) {
-        leaveForMap();
+        salon::leaveForMap();
     }
     return true;
-}
-
-void NailScene::leaveForMap() {
-    LQAdsManager::getInstance()->showFullAds("back");
-    SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::Map);
 }
 
 void NailScene::uiClick(Object* sender, TouchPhase phase) {
@@ -215,7 +210,7 @@ void NailScene::uiClick(Object* sender, TouchPhase phase) {
             SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::MakeUp);
         });
     } else if (name == "btn_map") {
-        leaveForMap();
+        salon::leaveForMap();
         saveFlag("homeToMap", false);
     } else if (name == "btn_table_back") {
         hideGrid();

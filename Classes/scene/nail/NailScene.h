@@ -44,7 +44,6 @@ private:
     void uiClick(Object* sender, engine::TouchPhase phase) override;
     void previewChanged(bool entered) override;
     void updateToolRewardLock(Sprite* badge) override;
-    void leaveForMap();
 
     void nailClick(GXHelper::_EventParams params);
     void takeOverFromDesigner();
