@@ -4,6 +4,7 @@
 #include "depends/lqlibrary/systemfunction/LQSystemFunction.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/motion/Actions.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 
@@ -80,7 +81,10 @@ void LoadingLayerBase::showAd(ADS_TYPE type, bool) {
 
 bool LoadingLayerBase::showRewardAds() {
     if (!LQAdsManager::getInstance()->showRewardAds(kVideoPlacement)) {
-        manager().setNextScene(nullptr);
+        // With no scene below to return to, the change of screen has to go ahead.
+        if (!getParent() || director().countScenes() > 1) {
+            manager().setNextScene(nullptr);
+        }
         return false;
     }
     manager().setShowRewardingAds(true);

@@ -124,8 +124,8 @@ void SceneManager::stopChecking() {
 
 void SceneManager::timeCheckSchedule(float) {
     const std::int64_t now = wallClock().epochSeconds();
-    _startTime =
-        std::min(_startTime, now); // A clock that is set back must not hold the screen until it catches up.
+    // A clock that is set back must not hold the screen until it catches up.
+    _startTime = std::min(_startTime, now);
     const auto elapsed = static_cast<float>(now - _startTime);
     if (elapsed >= _loadingMinTime) {
         _minTimeReached = true;

@@ -200,7 +200,8 @@ void HomeScene::onButtonClick(Object* sender, TouchPhase phase) {
         play(*button);
     } else if (name == "btn_skip") {
         playSound("sound/ui/bt_common.mp3");
-        LQAudioUtil::getInstance()->stopBackGroundMusic();
+        // The map asks for the same track, and a track that has been stopped would not start again.
+        LQAudioUtil::getInstance()->pauseBackgroundMusic();
         enterMap();
     } else if (name == "btn_privacy") {
         playSound("sound/ui/button2.mp3");

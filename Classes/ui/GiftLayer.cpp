@@ -2,16 +2,15 @@
 
 #include "depends/lqlibrary/CallIfSet.h"
 #include "engine/ui/Text.h"
+#include "framework/ShowView.h"
 
-#include <limits>
 #include <utility>
 
 using namespace engine;
 
 void GiftLayer::showInNode(Node* host, const std::string& layout, int coins, std::function<void()> onTaken) {
     if (host) {
-        host->addChild(engine::create<GiftLayer>(layout, coins, std::move(onTaken)),
-                       std::numeric_limits<int>::max());
+        host->addChild(engine::create<GiftLayer>(layout, coins, std::move(onTaken)), kTopZOrder);
     }
 }
 
@@ -20,9 +19,7 @@ bool GiftLayer::init(const std::string& layout, int coins, std::function<void()>
         return false;
     }
     _onTaken = std::move(onTaken);
-    if (auto* quantity = findView<ui::Text>(_rootNode, "quantity")) {
-        quantity->setText("+" + std::to_string(coins));
-    }
+    showText<ui::Text>(_rootNode, "quantity", "+" + std::to_string(coins));
     playAnimationThen("gift_in", [this] { playAnimation("gift_standby", true); });
     return true;
 }

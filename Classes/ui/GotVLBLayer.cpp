@@ -5,6 +5,7 @@
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
 #include "depends/lqlibrary/systemfunction/LQSystemFunction.h"
 #include "engine/ui/Text.h"
+#include "framework/ShowView.h"
 #include "ui/CoinLayer.h"
 #include "ui/PrizeCelebration.h"
 
@@ -50,9 +51,7 @@ void GotVLBLayer::showPrize() {
         picture->setScale(kItemScale);
         picture->setImage(_icon);
     }
-    if (auto* quantity = findViewByName<ui::Text>(_rootNode, "quantity")) {
-        quantity->setText("+" + std::to_string(_quantity));
-    }
+    showText<ui::Text>(_rootNode, "quantity", "+" + std::to_string(_quantity));
 }
 
 void GotVLBLayer::showOffer(bool offerDouble) {
@@ -61,9 +60,7 @@ void GotVLBLayer::showOffer(bool offerDouble) {
     if (offered) {
         _offer.videoButton().setEnabled(LQSystemFunction().checkNetworkAvailable());
     }
-    if (Node* caption = findViewByName(_rootNode, "Text_1")) {
-        caption->setVisible(offerDouble && DoubleOffer::isVideoReady());
-    }
+    showView(_rootNode, "Text_1", offerDouble && DoubleOffer::isVideoReady());
 }
 
 void GotVLBLayer::onEnterStage() {

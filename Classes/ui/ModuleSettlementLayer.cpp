@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/motion/Actions.h"
 #include "engine/ui/Text.h"
+#include "framework/ShowView.h"
 #include "ui/CoinLayer.h"
 
 using namespace engine;
@@ -49,9 +50,7 @@ bool ModuleSettlementLayer::init(Node*, Callback onContinue) {
     LQRewardManager::getInstance()->addDelegate(this);
     _coins = static_cast<int>(GXHelper::getInstance()->randomF(kFewestCoins, kMostCoins, 2));
     _offer.showButtons(DoubleOffer::stands());
-    if (auto* quantity = findViewByName<ui::Text>(_rootNode, "quantity")) {
-        quantity->setText(formatText("+%d", _coins));
-    }
+    showText<ui::Text>(_rootNode, "quantity", formatText("+%d", _coins));
     return true;
 }
 
@@ -134,9 +133,7 @@ void ModuleSettlementLayer::closeModuleSettlementLayer(bool doubled) {
         playAnimation("click", true);
         _offer.takeButton().setTouchEnabled(false);
         _offer.videoButton().setTouchEnabled(false);
-        if (Node* buttons = findViewByName(_rootNode, "btn")) {
-            buttons->setVisible(false);
-        }
+        showView(_rootNode, "btn", false);
     } else {
         playAnimation("getit");
     }

@@ -11,10 +11,10 @@
 #include "depends/lqlibrary/utils/LQVisibleRect.h"
 #include "engine/motion/Actions.h"
 #include "engine/scene/Director.h"
+#include "framework/ShowView.h"
 #include "ui/CoinLayer.h"
 #include "ui/GiftLayer.h"
 
-#include <limits>
 #include <utility>
 
 using namespace engine;
@@ -62,10 +62,8 @@ void reportSaving(bool saved) {
 }
 
 void payShareGift() {
-    if (CoinLayer* counter = CoinLayer::find()) {
-        LQAnalysis::getInstance()->sendEvent("SharePhotoID", "SharePhotoID");
-        counter->addCoinWithAction(kShareGiftCoins, LQVisibleRect::getCenterOfScene(), true);
-    }
+    LQAnalysis::getInstance()->sendEvent("SharePhotoID", "SharePhotoID");
+    CoinLayer::payPrize(kShareGiftCoins);
 }
 
 void addGiftBadge(Node& button) {
@@ -104,7 +102,9 @@ bool PhotoPrint::acceptShareResult(int result) {
 }
 
 void PhotoPrint::showShareGift(Node* host) {
-    GiftLayer::showInNode(host, "res/gift_popup.vlb", kShareGiftCoins, payShareGift);
+    // Only a screen with a counter pays. Asked now, because none is found once the screen has begun to fade.
+    GiftLayer::showInNode(host, "res/gift_popup.vlb", kShareGiftCoins,
+                          CoinLayer::find() ? payShareGift : nullptr);
 }
 
 bool PhotoPrint::init(Setup setup) {
@@ -136,7 +136,7 @@ void PhotoPrint::capture(const Setup& setup, Size photoSize) {
     if (logo) {
         Node* front = setup.layers.back();
         logo->setPosition(logoPosition(*logo, front->getContentSize(), photoSize));
-        front->addChild(logo, std::numeric_limits<int>::max());
+        front->addChild(logo, kTopZOrder);
     }
     captureTexture = GXHelper::getInstance()->captureScreenWithSize(setup.layers, photoSize);
     if (logo) {

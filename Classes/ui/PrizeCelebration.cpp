@@ -6,7 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Timeline.h"
-#include "framework/FindView.h"
+#include "framework/ShowView.h"
 
 using namespace engine;
 
@@ -16,15 +16,11 @@ constexpr const char* kLayout = "res/get.vlb";
 
 void showPrize(Node& root, int amount, const std::string& iconPath) {
     const bool isItem = !iconPath.empty();
-    if (Node* pearls = root.findByName("star")) {
-        pearls->setVisible(!isItem);
-    }
+    showView(&root, "star", !isItem);
     if (auto* icon = root.findByName<Sprite>("dress_icon")) {
         icon->setVisible(isItem && icon->setImage(iconPath));
     }
-    if (auto* quantity = root.findByName<ui::Text>("quantity")) {
-        quantity->setText(std::to_string(amount));
-    }
+    showText<ui::Text>(&root, "quantity", std::to_string(amount));
 }
 
 } // namespace

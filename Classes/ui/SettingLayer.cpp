@@ -6,9 +6,9 @@
 #include "depends/lqlibrary/privacy/KWPrivacyManager.h"
 #include "depends/lqlibrary/systemfunction/LQSystemFunction.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "framework/ShowView.h"
 
 #include <utility>
 
@@ -72,15 +72,11 @@ bool SettingLayer::init() {
 }
 
 void SettingLayer::updateUI() {
-    if (auto* version = findView<ui::Text>(_rootNode, "versioncode")) {
-        version->setText("v" + LQSystemFunction().getAppVersionString());
-    }
+    showText<ui::Text>(_rootNode, "versioncode", "v" + LQSystemFunction().getAppVersionString());
     setSwitch("btn_music", LQAudioUtil::getInstance()->getBgMusicState());
     setSwitch("btn_effect", LQAudioUtil::getInstance()->getEffectState());
     for (const LegalPage& page : kLegalPages) {
-        if (auto* button = findView<ui::Button>(_rootNode, page.button)) {
-            button->setVisible(false);
-        }
+        showView(_rootNode, page.button, false);
     }
     if (auto* slider = findView<ui::Slider>(_rootNode, "volume")) {
         bindVolume(*slider);

@@ -6,8 +6,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/Timeline.h"
-
-#include <limits>
+#include "framework/ShowView.h"
 
 using namespace engine;
 
@@ -20,7 +19,6 @@ std::function<void()> GameUtils::_countDownCallback;
 
 namespace {
 
-constexpr int kTopmost = std::numeric_limits<int>::max();
 constexpr int kFirstTickFrame = 25;
 constexpr int kGoFrame = 205;
 
@@ -30,7 +28,7 @@ ui::Timeline* playOnTop(Node* parent, const char* layout) {
     ui::Timeline* timeline = GXHelper::getInstance()->getActionTimeLine(layout, root);
     if (timeline) {
         timeline->play("in", false);
-        parent->addChild(root, kTopmost);
+        parent->addChild(root, kTopZOrder);
     }
     return timeline;
 }
@@ -51,11 +49,8 @@ void showPicture(Node* root, std::string_view spriteName, std::string_view pictu
 
 /// The layout also serves the reward pop-up, whose pearls and amount show until they are hidden.
 void hideDefaultPrize(Node* root) {
-    for (const char* name : {"star", "quantity"}) {
-        if (Node* node = findView<Node>(root, name)) {
-            node->setVisible(false);
-        }
-    }
+    showView(root, "star", false);
+    showView(root, "quantity", false);
 }
 
 /// Empties the slot first, so that the callback may fill it again.
@@ -104,9 +99,7 @@ void GameUtils::showNextReward() {
     isRewardAnimationShowing = openPop("get.vlb", "sounds/ui/get_coin.mp3");
     hideDefaultPrize(_tipNode);
     showPicture(_tipNode, "icon", reward.name);
-    if (auto* amount = findView<ui::TextAtlas>(_tipNode, "AtlasLabel_1")) {
-        amount->setText("/" + std::to_string(reward.count));
-    }
+    showText<ui::TextAtlas>(_tipNode, "AtlasLabel_1", "/" + std::to_string(reward.count));
 }
 
 bool GameUtils::openPop(const char* layout, const char* sound) {

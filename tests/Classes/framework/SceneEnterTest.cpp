@@ -99,6 +99,12 @@ TEST_F(SceneEnterTest, AVideoOnAPushedLoadingScreenReportsItsRewardAndReturns) {
     EXPECT_THAT(skips, ElementsAre(false));
 }
 
+TEST_F(SceneEnterTest, AVideoThatDoesNotStartLetsTheChangeGoAhead) {
+    service("video", "unavailable");
+    switchboard.enterScene(SceneType::Home, static_cast<SceneEnter::AdsType>(kAdsRewarded));
+    until("home");
+}
+
 TEST_F(SceneEnterTest, LeavingByDialogNeedsAYes) {
     switchboard.dialogEnterScene(SceneType::Home, nullptr, SceneEnter::AdsType::None);
     wait(0.4);

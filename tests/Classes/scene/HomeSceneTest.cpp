@@ -2,8 +2,10 @@
 
 #include "depends/component/data/GameData.h"
 #include "depends/itemstore/ZRTManager.h"
+#include "engine/audio/Audio.h"
 #include "framework/SceneEnter.h"
 #include "support/GameTest.h"
+#include "support/MockAudioBackend.h"
 
 using namespace engine;
 using testing::Contains;
@@ -55,6 +57,23 @@ TEST_F(HomeSceneTest, SkipLeadsToTheMapWithoutAskingForTheGreeting) {
     tap("btn_skip");
     until("map");
     EXPECT_FALSE(stored("homeToMap").asBool());
+}
+
+TEST_F(HomeSceneTest, TheMusicGoesOnOnTheMapAfterASkip) {
+    bool isHeard = false;
+    auto speaker = std::make_unique<testing::NiceMock<MockAudioBackend>>();
+    ON_CALL(*speaker, playMusic).WillByDefault(testing::Assign(&isHeard, true));
+    ON_CALL(*speaker, stopMusic).WillByDefault(testing::Assign(&isHeard, false));
+    ON_CALL(*speaker, setMusicPaused).WillByDefault([&](bool paused) { isHeard = !paused; });
+    startEmpty();
+    audio().setBackend(std::move(speaker));
+
+    showScene(HomeScene::createScene());
+    tap("btn_skip");
+    EXPECT_FALSE(isHeard);
+    screen("MapScene");
+    EXPECT_TRUE(isHeard);
+    audio().setBackend(nullptr);
 }
 
 TEST_F(HomeSceneTest, TheAgeTipsCoverTheScreenUntilTheyAreClosed) {

@@ -218,6 +218,17 @@ TEST_F(ButtonBarTest, AShareEarnsOneGiftInThirtySeconds) {
     EXPECT_TRUE(isShown("share_gift"));
 }
 
+TEST_F(ButtonBarTest, AShareGiftThatIsTakenAsTheScreenIsLeftIsStillPaid) {
+    UIButtonLayer* bar = showBar();
+    show(CoinLayer::create("res/sun.vlb"));
+    bar->onSocialNeworkResult(1);
+    wait(0.6);
+    tap("btn_get");
+    director().replaceScene(Transition::createFade(1, Scene::create()));
+    wait(1.5);
+    EXPECT_EQ(ZRTManager::getInstance()->getTotalVGC(), 20);
+}
+
 TEST_F(ButtonBarTest, AShareResultInMidTurnLeavesTheScreenUnlocked) {
     UIButtonLayer* bar = showBar();
     openPrint();

@@ -86,6 +86,8 @@ void ZRTAdapter::itemView(Node* cell, long index) {
         replaceVideoBadge(*cell, badges::canOfferVideo());
     } else if (lock == ZRTManager::kCoins) {
         addPriceBadge(*cell, index);
+    } else if (lock == ZRTManager::kFree) {
+        removeFirstLockBadge(*cell); // A video may have unlocked it while another category was on show.
     }
     addChosenBadge(*cell, _selectedPosition, _selectedZorder);
 }

@@ -148,6 +148,14 @@ TEST_F(UnlockingTest, AVideoItemIsLockedWhileNoVideoCanBeOffered) {
     EXPECT_THAT(callsTo("rewardUiShow"), SizeIs(1));
 }
 
+TEST_F(UnlockingTest, AnItemUnlockedWhileAnotherCategoryShowsLosesItsBadge) {
+    tapCell(kVideoItem);
+    showCategory({Sprite::create("kit/cell_plate.png")}, "bag");
+    waitUntil([] { return shop().isFree("hat", kVideoItem) == ZRTManager::kFree; });
+    showCategory(hats, "hat");
+    EXPECT_FALSE(badges::isLocked(*hats[2]));
+}
+
 TEST_F(UnlockingTest, OnlyAWatchedVideoUnlocksAndADoubleTapAsksOnce) {
     service("video", "skipped");
     tapCell(kVideoItem);
