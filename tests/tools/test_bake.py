@@ -190,7 +190,7 @@ class Atlases(BakeTest):
         first, second = self.baked("reef/skeleton.atlas").read_text().split("\n\n")
         self.assertRegex(first, r"(?s)^a.png\n.*sand\n  xy: 0, 0\n", "alone on its page, it needs no gap")
         self.assertRegex(second, r"(?s)^b.png\n.*fin\n")
-        self.assert_shows("reef/a.png", re.findall(r"\d+", first.split("sand")[1]), 10, GREEN)
+        self.assertEqual(self.picture("reef/a.png").getcolors(), [(100, GREEN)])
 
 
 class TablesAndFonts(BakeTest):
