@@ -64,6 +64,19 @@ bool encloses(const Rect& outer, const Rect& inner) {
     return outer.contains(inner.origin) && outer.contains({inner.maxX(), inner.maxY()});
 }
 
+/// Cuts an upright patch's vertices down to `bounds`. GL would cut a large one into a fan of triangles, which
+/// software GL draws several times more slowly than a rectangle.
+void cropTo(const Rect& bounds, std::span<Vertex> patch) {
+    const Vertex& corner = patch[0];
+    const Vertex& opposite = patch[2];
+    const Vec2 texturePerPoint = (opposite.texCoord - corner.texCoord) / (opposite.position - corner.position);
+    for (Vertex& vertex : patch) {
+        const Vec2 inside = glm::clamp(vertex.position, bounds.origin, Vec2(bounds.maxX(), bounds.maxY()));
+        vertex.texCoord += (inside - vertex.position) * texturePerPoint;
+        vertex.position = inside;
+    }
+}
+
 /// `margin` is added on every side.
 Rect boundsOf(std::span<const Vertex> vertices, float margin) {
     if (vertices.empty()) {
@@ -118,6 +131,9 @@ void Pass::drawPatch(const Material& material, Patch patch, const Affine& toWorl
     const std::size_t firstVertex = _list.vertices.size();
     addPatchVertices(material.texture, patch, toWorld);
     const bool isPlain = !material.program && toWorld.b == 0 && toWorld.c == 0;
+    if (isPlain && !encloses(getWholeArea(), worldRect)) {
+        cropTo(getWholeArea(), std::span(_list.vertices).subspan(firstVertex));
+    }
     Batch* batch =
         addBatch(material, firstVertex,
                  {.hasOpaqueColors = patch.color.a == kOpaque,

@@ -64,7 +64,8 @@ void ScrollView::scrollToPercentVertical(float percent, float seconds, bool dece
 
 void ScrollView::update(float seconds) {
     _scroller.advance(seconds);
-    _inner->setPosition(_scroller.getOffset());
+    // On whole points, resting pictures are sharp and need no filtering.
+    _inner->setPosition(_scroller.isMoving() ? _scroller.getOffset() : glm::round(_scroller.getOffset()));
     _scrollBarSecondsLeft =
         _scroller.isMoving() ? kBarFadeSeconds : std::max(_scrollBarSecondsLeft - seconds, 0.f);
 }

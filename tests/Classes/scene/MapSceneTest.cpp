@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "framework/SceneEnter.h"
 #include "scene/map/RatingGuideLayer.h"
+#include "scene/miniGame/GameChooseLayer.h"
 #include "support/GameTest.h"
 #include "ui/GotVLBLayer.h"
 
@@ -179,6 +180,24 @@ TEST_F(MapSceneTest, TheGiftBagNeedsTheSwitchAndALockedItem) {
     }
     EXPECT_FALSE(map->loadGiftBagVLB());
     EXPECT_FALSE(isShown("btn_gift"));
+}
+
+TEST_F(MapSceneTest, HearsNoVideosWhileTheChooserIsOpen) {
+    showMap();
+    const CSVItem* gift = nextGift();
+    const auto reportReward = [] {
+        LQAdsManager::getInstance()->dispatchDelegateEvent(&KWAdsDelegate::onAdsRewarded, int{kAdsRewarded},
+                                                           std::string("double"), 1, false);
+    };
+    wait(0.5);
+    tap("btn_mini-games");
+    reportReward();
+    EXPECT_EQ(nextGift(), gift);
+
+    findNodeOf<GameChooseLayer>()->close();
+    wait(0.5);
+    reportReward();
+    EXPECT_NE(nextGift(), gift);
 }
 
 TEST_F(MapSceneTest, TheReefCoversTheTallestScreenEvenWhenPulledPastItsEnds) {
