@@ -69,7 +69,8 @@ bool encloses(const Rect& outer, const Rect& inner) {
 void cropTo(const Rect& bounds, std::span<Vertex> patch) {
     const Vertex& corner = patch[0];
     const Vertex& opposite = patch[2];
-    const Vec2 texturePerPoint = (opposite.texCoord - corner.texCoord) / (opposite.position - corner.position);
+    const Vec2 texturePerPoint =
+        (opposite.texCoord - corner.texCoord) / (opposite.position - corner.position);
     for (Vertex& vertex : patch) {
         const Vec2 inside = glm::clamp(vertex.position, bounds.origin, Vec2(bounds.maxX(), bounds.maxY()));
         vertex.texCoord += (inside - vertex.position) * texturePerPoint;

@@ -36,7 +36,9 @@ protected:
         return findNodeOf<MapScene>();
     }
 
-    static std::string nameOfScreen(SceneType type) { return "screen_" + std::to_string(static_cast<int>(type)); }
+    static std::string nameOfScreen(SceneType type) {
+        return "screen_" + std::to_string(static_cast<int>(type));
+    }
     void scrollTo(float percent) { findNodeOf<ui::ScrollView>()->jumpToPercentHorizontal(percent); }
 
     void returnFromMiniGame() {
@@ -46,7 +48,9 @@ protected:
         runFrames();
     }
 
-    static CSVItem* nextGift() { return ZRTManager::getInstance()->getUnpurchasedMapVideoRewardItems().at(0); }
+    static CSVItem* nextGift() {
+        return ZRTManager::getInstance()->getUnpurchasedMapVideoRewardItems().at(0);
+    }
     static void reportLoaded(int type) {
         LQAdsManager::getInstance()->dispatchDelegateEvent(&KWAdsDelegate::onAdsLoaded, type);
     }

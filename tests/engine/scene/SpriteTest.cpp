@@ -37,6 +37,16 @@ TEST_F(SpriteTest, IsCentredUprightAndFlipsInPlace) {
     EXPECT_THAT(corners(), ElementsAre(kOpaqueWhite, kBlue, kGreen, kRed));
 }
 
+TEST_F(SpriteTest, StaysInPlaceWhenItReachesFarBeyondTheScreen) {
+    Sprite* sprite = show(Sprite::create(writePng("quarters.png", quarters(400))), {100, 100});
+    const auto corners = [this] { return colorsAround(screenshot(), {100, 100}, 12); };
+
+    sprite->setScale(10);
+    EXPECT_THAT(corners(), ElementsAre(kRed, kGreen, kBlue, kOpaqueWhite));
+    sprite->setScaleX(-10);
+    EXPECT_THAT(corners(), ElementsAre(kGreen, kRed, kOpaqueWhite, kBlue));
+}
+
 TEST_F(SpriteTest, BlendsPremultipliedColours) {
     struct Case {
         Color4 picture;

@@ -46,7 +46,8 @@ TEST_F(GuideLayerTest, StepsThroughItsTipsThenLetsOnlyTheTargetBeTapped) {
     tap(kTarget);
     EXPECT_EQ(tip(), "two");
     tap(kElsewhere);
-    EXPECT_THAT(sounds(), ElementsAre("sounds/voice/map_leadinline1.mp3", "sounds/voice/map_leadinline2.mp3"));
+    EXPECT_THAT(sounds(),
+                ElementsAre("sounds/voice/map_leadinline1.mp3", "sounds/voice/map_leadinline2.mp3"));
     EXPECT_TRUE(stored("isFirstGuideword").asBool());
     EXPECT_TRUE(isShown("tap_hand"));
 
