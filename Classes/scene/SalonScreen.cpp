@@ -74,7 +74,8 @@ void SalonScreen::addTable(const std::string& toolTablePath, int openingPage) {
 
     Sprite* table = Sprite::create();
     table->setImage("content/public/table.png");
-    LQVisibleRect::setPosition(table, 320, 0, BorderType::Offset, BorderType::Bottom);
+    LQVisibleRect::setPosition(table, LQVisibleRect::getCenterOfScene().x, 0, BorderType::None,
+                               BorderType::Bottom);
     addToContentLayer(table, kTableZ);
 
     _toolBar->setIndicate("content/public/point_1.png", "content/public/point_2.png");

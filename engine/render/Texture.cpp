@@ -27,6 +27,12 @@ bool fitsGl(const Image& image) {
     return !image.isEmpty();
 }
 
+bool canHaveMipmaps(unsigned width, unsigned height) {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return (std::has_single_bit(width) && std::has_single_bit(height)) ||
+           (extensions && std::strstr(extensions, "GL_OES_texture_npot"));
+}
+
 bool hasOnlyOpaquePixels(const Image& image) {
     const std::uint8_t* const bytes = image.getBytes().data();
     const std::size_t size = image.getBytes().size();
@@ -121,7 +127,7 @@ Texture::~Texture() {
 }
 
 bool Texture::generateMipmaps() {
-    if (!std::has_single_bit<unsigned>(_width) || !std::has_single_bit<unsigned>(_height)) {
+    if (!canHaveMipmaps(_width, _height)) {
         return false;
     }
     bytesOfAllTextures -= byteCount();

@@ -35,7 +35,7 @@ public:
     void setFilter(Filter filter) { _filter = filter; }
     Filter getFilter() const { return _filter; }
     /// Builds mipmaps from the present pixels and shrinks through them from now on.
-    /// False unless both sides are powers of two.
+    /// False when a side is no power of two and the driver cannot do with that.
     bool generateMipmaps();
 
     /// Whether no texel lets anything show through.

@@ -5,7 +5,6 @@
 #include "depends/lqlibrary/ads/LQRewardManager.h"
 #include "depends/lqlibrary/analytics/LQAnalysis.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
-#include "depends/lqlibrary/utils/LQVisibleRect.h"
 #include "engine/core/Log.h"
 #include "engine/files/UserDefaults.h"
 #include "engine/motion/Actions.h"
@@ -13,6 +12,7 @@
 #include "engine/rig/ArmatureLibrary.h"
 #include "engine/scene/Director.h"
 #include "framework/SceneEnter.h"
+#include "framework/ScreenGlobals.h"
 #include "scene/Salon.h"
 #include "scene/nail/NailCategories.h"
 #include "scene/nail/NailController.h"
@@ -28,6 +28,7 @@ namespace {
 using FingerType = FingerLayer::FingerType;
 
 constexpr const char* kHandFile = "animation/nail/hand/hand.ExportJson";
+constexpr Vec2 kHandPosition{320, 350};
 /// The name of the guidance hand, and the key that is set once it has been seen.
 constexpr const char* kGuidanceHand = "hand_tip_nail";
 constexpr Vec2 kGuidancePosition{0, 300};
@@ -43,6 +44,7 @@ struct FingerPlace {
 constexpr std::array<FingerPlace, FingerLayer::kHandFingers.size()> kFingerPlaces{
     {{{250, 0}, 2}, {{-273, 140}, -2}, {{-140, 287}, -1}, {{-3, 340}, 0}, {{158, 275}, 1}}};
 
+constexpr Vec2 kRowMiddle{320, 0};
 /// The part of a nail picture's width that the row's spacing disregards.
 constexpr float kRowMargins = 350;
 constexpr float kRowGap = 5;
@@ -53,6 +55,11 @@ constexpr float kRowSeconds = 0.4f;
 constexpr float kVideoDelay = 0.25f;
 /// A tool that moves further than this in one step over the drawer pushes it shut.
 constexpr float kSwipeDistance = 10;
+
+/// The photo shows the middle of the screen, so that is where the hand and the row must be.
+Vec2 fromDesignArea(Vec2 point) {
+    return point + vellFramework::DESIGN_OFFSET.toVec2();
+}
 
 std::string boneName(FingerType finger) {
     return std::to_string(finger + 1);
@@ -107,7 +114,7 @@ void NailScene::initModel() {
     }
     GXHelper* helper = GXHelper::getInstance();
     helper->setBonesBlendFuncAlpha(_model);
-    LQVisibleRect::setPosition(_model, 320, 350, BorderType::Offset, BorderType::Offset);
+    _model->setPosition(fromDesignArea(kHandPosition));
     addToContentLayer(_model);
     for (const FingerType finger : FingerLayer::kHandFingers) {
         helper->addBoneEvent(_uiLayer, _model, boneName(finger),
@@ -289,6 +296,8 @@ void NailScene::showNail(FingerType finger, const RenderTexture* render) {
     if (Sprite* skin = render ? findNailSkin(finger) : nullptr) {
         skin->setSpriteFrame(render->getSprite()->getSpriteFrame());
         skin->setFlippedY(true);
+        // At a quarter of its size, a pattern would break up without them.
+        render->getTexture()->generateMipmaps();
     }
 }
 
@@ -305,13 +314,12 @@ void NailScene::addFiveFingerSprite() {
     textures().load(PhotoPrint::kFrameImage);
     textures().load(PhotoPrint::kPhotoAreaImage);
 
-    const Vec2 middle(director().getVisibleSize().width / 2, LQVisibleRect::getDesignOffset().y);
     for (const FingerType finger : FingerLayer::kHandFingers) {
         const Sprite* skin = findNailSkin(finger);
         if (Sprite* nail = skin ? Sprite::createWithTexture(skin->getTexture()) : nullptr) {
             const float spacing = (nail->getContentSize().width - kRowMargins) / 2 + kRowGap;
             nail->setAnchorPoint({0.5f, 0});
-            nail->setPosition(middle + Vec2(kFingerPlaces[finger].rowSlot * spacing, 0));
+            nail->setPosition(fromDesignArea(kRowMiddle) + Vec2(kFingerPlaces[finger].rowSlot * spacing, 0));
             nail->setScale(kRowScale);
             nail->setFlippedY(true);
             addToContentLayer(nail);

@@ -11,6 +11,8 @@ namespace {
 constexpr int kOpeningPage = 3;
 constexpr Vec2 kGridInset{25, 20};
 constexpr Vec2 kGridOffset{10, 0};
+/// Room on every side for the chosen mark, which is larger than its cell.
+constexpr float kCellMargin = 11;
 
 } // namespace
 
@@ -28,6 +30,7 @@ void NailScreen::initGridAndAdapter() {
     _drawer = _nailPanel->findByName("make_nail_popup_bg2");
     const Size room = _drawer->getContentSize();
     createGrid({room.width - kGridInset.x, room.height - kGridInset.y});
+    _grid->setMargins({.top = kCellMargin, .left = kCellMargin, .bottom = kCellMargin});
     _grid->setPosition(room.center() + kGridOffset);
     _drawer->addChild(_grid);
 }

@@ -115,7 +115,6 @@ TEST_F(RenderTextureTest, MipmapsAverageAShrunkenPicture) {
     canvas->setScale(1.f / 64);
     ASSERT_TRUE(canvas->getTexture()->generateMipmaps());
     EXPECT_THAT(pixelAt(10, 10), isColor({64, 0, 0, 255}));
-    EXPECT_FALSE(RenderTexture::create(48, 64)->getTexture()->generateMipmaps());
 }
 
 TEST_F(RenderTextureTest, RefusesImpossibleSizesAndFaultyShaders) {

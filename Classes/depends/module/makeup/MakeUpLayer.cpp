@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/ClippingNode.h"
 
+#include <bit>
 #include <cstdlib>
 
 using namespace engine;
@@ -291,8 +292,12 @@ Sprite* MakeUpLayer::renderBones(const BoneNames& names, Vec2 offset) {
         }
     }
     picture->end();
-    logAssert(picture->getTexture()->generateMipmaps(), "Mipmap texture only works in POT textures");
-    return Sprite::createWithTexture(picture->getTexture());
+    Texture* texture = picture->getTexture();
+    logAssert(std::has_single_bit<unsigned>(texture->getWidth()) &&
+                  std::has_single_bit<unsigned>(texture->getHeight()),
+              "Mipmap texture only works in POT textures");
+    texture->generateMipmaps();
+    return Sprite::createWithTexture(texture);
 }
 
 Sprite* MakeUpLayer::getMakeUpSprite(const std::string& boneName) {
