@@ -8,7 +8,6 @@
 #include "depends/lqlibrary/analytics/LQAnalysis.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
 #include "depends/lqlibrary/systemfunction/LQSystemFunction.h"
-#include "depends/lqlibrary/utils/LQVisibleRect.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
@@ -97,7 +96,7 @@ void MakeUpScene::initModel() {
         return;
     }
     _model->setScale(kModelScale);
-    LQVisibleRect::setPosition(_model, kModelPlace, BorderType::Offset, BorderType::Offset);
+    _model->setPosition(salon::overTable(kModelPlace));
     addToContentLayer(_model);
     GXHelper::getInstance()->setBonesBlendFuncAlpha(_model);
 }
@@ -110,9 +109,9 @@ void MakeUpScene::replaceModel() {
     const int model = std::clamp<int>(data->getModeId(), 1, kEyePictures.size());
     const std::string headFolder = formatText("animation/makeup/replace/model%d", model);
     const std::string eyeFolder = formatText("animation/spa/replace/model%d", model);
-    changeBoneSkin("h_model", headFolder + "/h_model_make.png");
-    changeBoneSkin("h_eyelid", eyeFolder + "/h_eyelid1.png");
-    changeBoneSkin("h_white_eye", eyeFolder + "/h_white_eye.png");
+    changeBoneSkin("h_model", formatText("%s/h_model_make.png", headFolder.c_str()));
+    changeBoneSkin("h_eyelid", formatText("%s/h_eyelid1.png", eyeFolder.c_str()));
+    changeBoneSkin("h_white_eye", formatText("%s/h_white_eye.png", eyeFolder.c_str()));
     changeBoneSkin("eye_1", formatText("content/makeup/h_eye/%d.png", kEyePictures[model - 1]));
 
     data->changedByIndexData(_model.get(), [this](const std::string&) { return getMakeUpRootPath(); });
@@ -156,7 +155,7 @@ void MakeUpScene::initGridAndAdapter() {
 
 void MakeUpScene::initUi() {
     addButtonBar("content/photos/show_logo.png");
-    _buttonLayer->changeButton("btn_done", "btn_next_operation", UIButtonLayer::kNextImage);
+    buttonLayer->changeButton("btn_done", "btn_next_operation", UIButtonLayer::kNextImage);
 
     gridFrame = Sprite::create("ui/makeup/make_nail_popup_bg2.png");
     gridFrame->setAnchorPoint({1, 0.5f});
@@ -223,14 +222,14 @@ void MakeUpScene::onEnterStage() {
     ToolManager::getInstance()->setShouldSavedTool(true);
     LQAudioUtil::getInstance()->playBackGroundMusic("sound/bg/nail&make.mp3");
     LQAudioUtil::getInstance()->resumeBackgroundMusic();
-    _enterTime = salon::secondsNow();
+    enterTime = salon::secondsNow();
     LQAnalysis::getInstance()->beginEvent("MakeUpPageID");
 }
 
 void MakeUpScene::onEnterTransitionFinished() {
     SalonScreen::onEnterTransitionFinished();
-    if (std::exchange(_isFirstEnter, false)) {
-        _buttonLayer->playEnterAction();
+    if (std::exchange(isFirstEnter, false)) {
+        buttonLayer->playEnterAction();
         _toolBar->scrollToPage(kHairPage, kSweepSeconds, nullptr);
         hideRemoverTable();
         scheduleOnce("prompt", kPromptDelay, [this] { showPrompt(); });
@@ -242,7 +241,7 @@ void MakeUpScene::onExitStage() {
     LQAnalysis* analysis = LQAnalysis::getInstance();
     analysis->endEvent("MakeupID");
     ToolManager::getInstance()->setShouldSavedTool(false);
-    analysis->sendEvent("MODULE_MAKEUP", std::to_string(salon::secondsNow() - std::exchange(_enterTime, 0)));
+    analysis->sendEvent("MODULE_MAKEUP", std::to_string(salon::secondsNow() - std::exchange(enterTime, 0)));
 
     // Caught in a blink, her liner and lashes would reach the doll upside down.
     _model->stop();

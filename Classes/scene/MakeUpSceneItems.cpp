@@ -5,10 +5,10 @@
 #include "depends/component/gridview/Unlocking.h"
 #include "depends/itemstore/ZRTManager.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
-#include "depends/lqlibrary/utils/LQVisibleRect.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Actions.h"
 #include "engine/scene/ParticleEmitter.h"
+#include "scene/Salon.h"
 
 #include <array>
 
@@ -106,11 +106,11 @@ void MakeUpScene::sellTool(Tool& tool) {
     const std::string category = tool.getConfigData(kLockColumn);
     const Vec2 centre = tool.convertToWorldSpace(tool.getContentSize().center());
     const bool isConfirmed = std::exchange(coinConfirmTool, &tool) == &tool;
-    if (isConfirmed && unlocking::buy(category, 0, *_coinLayer, centre)) {
+    if (isConfirmed && unlocking::buy(category, 0, *coinLayer, centre)) {
         std::erase(coinBadges, tool.getChildByTag(badges::kPriceTag));
         tool.removeChildByTag(badges::kPriceTag);
-    } else if (!isConfirmed || !_coinLayer->isShowingConfirmText()) {
-        _coinLayer->showConfirmText(ZRTManager::getInstance()->getVGC(category, 0), centre);
+    } else if (!isConfirmed || !coinLayer->isShowingConfirmText()) {
+        coinLayer->showConfirmText(ZRTManager::getInstance()->getVGC(category, 0), centre);
         unlocking::playHint(*_uiLayer, _uiLayer->convertToNodeSpace(centre), "sounds/ui/video_unlock.mp3");
     }
 }
@@ -159,8 +159,7 @@ void MakeUpScene::celebratePick(const std::string& category) {
         sayOneOf(kJewelPraises);
     }
     if (page == kHeadwearPage) {
-        throwSparkles(*_uiLayer, "particle/dressup_star.plist",
-                      LQVisibleRect::getPosition(320, 750, BorderType::Offset, BorderType::Offset));
+        throwSparkles(*_uiLayer, "particle/dressup_star.plist", salon::overTable({320, 750}));
     }
     if (std::ranges::count(kPayingCategories, category) > 0) {
         payForFirstPick(category);

@@ -8,6 +8,7 @@
 #include "depends/component/runtimetool/tool_core/ToolManager.h"
 #include "depends/lqlibrary/utils/LQVisibleRect.h"
 #include "engine/motion/Actions.h"
+#include "scene/Salon.h"
 
 using namespace engine;
 
@@ -75,19 +76,19 @@ void MakeUpScene::pageChange(int page) {
 
 void MakeUpScene::updateForwardButton(int page) {
     // Before it changes its name, or the pulse would never be stopped.
-    if (Node* done = _buttonLayer->findButton("btn_done")) {
+    if (Node* done = buttonLayer->findButton("btn_done")) {
         done->stopAllActions();
         done->setScale(1);
     }
     if (page == _toolBar->getPageCount()) {
-        _buttonLayer->changeButton("btn_next_operation", "btn_done", UIButtonLayer::kDoneImage);
+        buttonLayer->changeButton("btn_next_operation", "btn_done", UIButtonLayer::kDoneImage);
     } else {
-        _buttonLayer->changeButton("btn_done", "btn_next_operation", UIButtonLayer::kNextImage);
+        buttonLayer->changeButton("btn_done", "btn_next_operation", UIButtonLayer::kNextImage);
     }
     if (page == kNecklacePage) {
-        _buttonLayer->playUIAction("btn_done",
-                                   act::forever(act::sequence(act::scaleTo(kPulseSeconds, kPulseScale),
-                                                              act::scaleTo(kPulseSeconds, 1))));
+        buttonLayer->playUIAction("btn_done",
+                                  act::forever(act::sequence(act::scaleTo(kPulseSeconds, kPulseScale),
+                                                             act::scaleTo(kPulseSeconds, 1))));
     }
 }
 
@@ -95,7 +96,7 @@ void MakeUpScene::zoomModel(bool out) {
     if (std::exchange(_isZoomedOut, out) == out) {
         return;
     }
-    const Vec2 place = LQVisibleRect::getDesignOffset() + kModelPlace + Vec2(0, out ? kZoomedOutRise : 0);
+    const Vec2 place = salon::overTable(kModelPlace) + Vec2(0, out ? kZoomedOutRise : 0);
     _model->stopAllActions();
     _model->runAction(act::together(act::moveTo(kZoomSeconds, place),
                                     act::scaleTo(kZoomSeconds, out ? kZoomedOutScale : kModelScale)));

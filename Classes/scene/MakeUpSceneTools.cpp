@@ -5,6 +5,7 @@
 #include "depends/lqlibrary/utils/LQVisibleRect.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Actions.h"
+#include "scene/Salon.h"
 
 using namespace engine;
 
@@ -139,7 +140,7 @@ void MakeUpScene::logicDone(const CustomEvent& event) {
     }
     if (tool->getPrecentEnable()) {
         tool->setPrecentEnable(false);
-        _coinLayer->addCoinWithAction(1, LQVisibleRect::getCenterOfScene(), true);
+        coinLayer->addCoinWithAction(1, LQVisibleRect::getCenterOfScene(), true);
     }
     tool->getUseSprite()->setVisible(false);
     wearLashes(*tool, place.position);
@@ -169,7 +170,7 @@ void MakeUpScene::wearLashes(const Tool& tool, int type) {
 void MakeUpScene::toolPrecentCallback(Tool* tool, float share) {
     if (share >= kPayingShare) {
         tool->setPrecentEnable(false);
-        _coinLayer->addCoinWithAction(1, tool->getReponsePos(), true);
+        coinLayer->addCoinWithAction(1, tool->getReponsePos(), true);
     }
 }
 
@@ -197,7 +198,7 @@ void MakeUpScene::showPageHint(const char* picture, Vec2 place) {
     _contentLayer->removeChildByName(kPageHintName);
     Sprite* hint = Sprite::create(picture);
     hint->setScale(kPageHintScale);
-    LQVisibleRect::setPosition(hint, place, BorderType::Offset, BorderType::Offset);
+    hint->setPosition(salon::overTable(place));
     hint->runAction(act::forever(act::sequence(act::blink(1, 3), act::delay(3))));
     _contentLayer->addChild(hint, kPageHintZ, kPageHintName);
 }

@@ -4,11 +4,16 @@
 #include "depends/lqlibrary/ads/LQAdsManager.h"
 #include "engine/files/UserDefaults.h"
 #include "framework/SceneEnter.h"
+#include "framework/ScreenGlobals.h"
 
 namespace salon {
 
 std::int64_t secondsNow() {
     return GXHelper::getInstance()->currentTimeMillis() / 1000;
+}
+
+engine::Vec2 overTable(engine::Vec2 point) {
+    return {point.x + vellFramework::DESIGN_OFFSET.width, point.y};
 }
 
 void leaveForMap() {

@@ -10,6 +10,7 @@
 #include "depends/lqlibrary/utils/LQVisibleRect.h"
 #include "engine/core/RandomSource.h"
 #include "engine/motion/Actions.h"
+#include "scene/Salon.h"
 
 using namespace engine;
 
@@ -33,12 +34,11 @@ constexpr float kGridSweepSeconds = 0.5f;
 constexpr float kToolVideoDelay = 0.25f;
 constexpr float kVoiceSeconds = 4;
 
-/// The world area that a tool must cover part of to earn its reward. It moves with the model, which is
-/// centred on a screen of any shape.
+/// The world area that a tool must cover part of to earn its reward.
 Rect coverageArea(const Tool& tool) {
     const Rect area =
         tool.getToolTag() == "rouge" ? Rect(218.7f, 423.5f, 200, 100) : Rect(93.9f, 393.5f, 450, 500);
-    return LQVisibleRect::getRectAdapted(area, BorderType::Offset, BorderType::Offset);
+    return {salon::overTable(area.origin), area.size};
 }
 
 } // namespace
@@ -46,19 +46,18 @@ Rect coverageArea(const Tool& tool) {
 // Building
 
 void SalonScreen::addButtonBar(const std::string& logoPath) {
-    _buttonLayer = UIButtonLayer::create("res/btn_ui.vlb", true);
-    _buttonLayer->setCaptureLayers({_bgLayer, _contentLayer});
-    _buttonLayer->setLogo(Sprite::create(logoPath));
-    _buttonLayer->setDelegate(guarded(this, std::bind_front(&SalonScreen::uiClick, this)));
-    _buttonLayer->setPreviewActionCallBack(
-        guarded(this, std::bind_front(&SalonScreen::previewChanged, this)));
-    _buttonLayer->playUIAction("default", false);
-    addToUILayer(_buttonLayer, kButtonBarZ);
+    buttonLayer = UIButtonLayer::create("res/btn_ui.vlb", true);
+    buttonLayer->setCaptureLayers({_bgLayer, _contentLayer});
+    buttonLayer->setLogo(Sprite::create(logoPath));
+    buttonLayer->setDelegate(guarded(this, std::bind_front(&SalonScreen::uiClick, this)));
+    buttonLayer->setPreviewActionCallBack(guarded(this, std::bind_front(&SalonScreen::previewChanged, this)));
+    buttonLayer->playUIAction("default", false);
+    addToUILayer(buttonLayer, kButtonBarZ);
 }
 
 void SalonScreen::addCounter() {
-    _coinLayer = CoinLayer::create("res/sun.vlb");
-    addToUILayer(_coinLayer, kCounterZ);
+    coinLayer = CoinLayer::create("res/sun.vlb");
+    addToUILayer(coinLayer, kCounterZ);
 }
 
 void SalonScreen::attachToolManager() {
@@ -116,7 +115,7 @@ void SalonScreen::sweepGrid() {
 }
 
 void SalonScreen::slideGrid(float scrollSeconds) {
-    if (std::exchange(_isGridSliding, true)) {
+    if (std::exchange(isGridSliding, true)) {
         return;
     }
     const auto swapCells = [this] {
@@ -125,7 +124,7 @@ void SalonScreen::slideGrid(float scrollSeconds) {
     };
     const auto finish = [this, scrollSeconds] {
         _grid->scrollToLeftAndTop(scrollSeconds, /*fromFarEnd=*/true);
-        _isGridSliding = false;
+        isGridSliding = false;
         // Yet another tool may have been picked while the grid was on its way back.
         if (_currentTool && _adapter->getType() != getCurrentCategory()) {
             slideGrid(scrollSeconds);
@@ -143,12 +142,12 @@ bool SalonScreen::isTouchOver(const Tool& tool, const Node& drawer) {
 bool SalonScreen::unlockCell(long index, float videoDelay) {
     // While the drawer slides or closes, its cells may be those of a tool that has been put down.
     return _adapter->getType() == getCurrentCategory() &&
-           unlocking::tapCell({*_adapter, *_coinLayer, *_uiLayer, videoDelay}, index);
+           unlocking::tapCell({*_adapter, *coinLayer, *_uiLayer, videoDelay}, index);
 }
 
 void SalonScreen::payForFirstPick(const std::string& category) {
-    if (_pickedCategories.insert(category).second) {
-        _coinLayer->addCoinWithAction(1, LQVisibleRect::getCenterOfScene(), true);
+    if (pickedCategories.insert(category).second) {
+        coinLayer->addCoinWithAction(1, LQVisibleRect::getCenterOfScene(), true);
     }
 }
 
@@ -172,15 +171,15 @@ void SalonScreen::addVideoBadge(Tool& tool) {
     Sprite* badge = badges::create(badges::kVideoPicture, badges::kVideoTag);
     badge->setPosition(tool.getContentSize().center());
     tool.addChild(badge, kBadgeZ);
-    _rewardBadges.emplace_back(badge);
+    rewardBadges.emplace_back(badge);
     updateToolRewardLock(badge);
 }
 
 void SalonScreen::removeVideoBadge(const Tool& tool) {
-    const auto badge = std::ranges::find(_rewardBadges, &tool, &Node::getParent);
-    if (badge != _rewardBadges.end()) {
+    const auto badge = std::ranges::find(rewardBadges, &tool, &Node::getParent);
+    if (badge != rewardBadges.end()) {
         (*badge)->removeFromParent();
-        _rewardBadges.erase(badge);
+        rewardBadges.erase(badge);
     }
 }
 
@@ -201,7 +200,7 @@ void SalonScreen::offerToolVideo(Tool& tool, const std::string& column, bool pau
     // Pending only from the request on: until then a tap on a locked item may take its place.
     unlocking::scheduleVideo(*_uiLayer, kToolVideoDelay,
                              [this, tool = Weak<Tool>(&tool), category, pausesMusic] {
-                                 _pendingRewardTool = tool;
+                                 pendingRewardTool = tool;
                                  LQRewardManager::getInstance()->showRewardAd(category, 0);
                                  if (pausesMusic) {
                                      LQAudioUtil::getInstance()->pauseBackgroundMusic();
@@ -211,7 +210,7 @@ void SalonScreen::offerToolVideo(Tool& tool, const std::string& column, bool pau
 
 void SalonScreen::onRewardAdsStateChanged() {
     _grid->refresh();
-    for (Sprite* badge : _rewardBadges) {
+    for (Sprite* badge : rewardBadges) {
         updateToolRewardLock(badge);
     }
 }
@@ -219,12 +218,12 @@ void SalonScreen::onRewardAdsStateChanged() {
 void SalonScreen::onRewardAdsPlayed(const std::string&, int code, bool skipped, const std::string& rewardName,
                                     int rewardIndex, int) {
     // Whatever the result, or the next video would free this tool in place of its own item.
-    const Tool* pendingTool = std::exchange(_pendingRewardTool, nullptr);
+    const Tool* pendingTool = std::exchange(pendingRewardTool, nullptr);
     if (unlocking::concludeVideo(code, skipped)) {
         giveReward(rewardName, rewardIndex, pendingTool);
     }
     if (!LQAdsManager::getInstance()->isRewardAvailable(LQRewardManager::kPlacement)) {
-        for (Sprite* badge : _rewardBadges) {
+        for (Sprite* badge : rewardBadges) {
             badges::showVideoOffer(*badge, false);
         }
     }

@@ -65,20 +65,20 @@ protected:
     static void say(const char* line);
     static void sayOneOf(std::initializer_list<const char*> lines);
 
-    engine::Handle<UIButtonLayer> _buttonLayer;
-    engine::Handle<CoinLayer> _coinLayer;
-    bool _isFirstEnter = true;
+    engine::Handle<UIButtonLayer> buttonLayer;
+    engine::Handle<CoinLayer> coinLayer;
+    bool isFirstEnter = true;
     /// In seconds.
-    std::int64_t _enterTime = 0;
+    std::int64_t enterTime = 0;
 
 private:
     void addVideoBadge(Tool& tool);
     void removeVideoBadge(const Tool& tool);
     void giveReward(const std::string& category, int index, const Tool* pendingTool);
 
-    bool _isGridSliding = false;
-    std::set<std::string> _pickedCategories;
-    std::vector<engine::Handle<Sprite>> _rewardBadges;
+    bool isGridSliding = false;
+    std::set<std::string> pickedCategories;
+    std::vector<engine::Handle<Sprite>> rewardBadges;
     /// The tool whose video was asked for, until that video ends in any way.
-    engine::Weak<Tool> _pendingRewardTool;
+    engine::Weak<Tool> pendingRewardTool;
 };

@@ -93,8 +93,8 @@ bool NailDesign::initWithFingerType(FingerType type) {
 
 void NailDesign::initUi() {
     addInterface("ui/photo/photos_logo.png");
-    _buttonLayer->changeButton("btn_map", "btn_applyall", "ui/public/btn_applyall.png");
-    _buttonLayer->changeButton("btn_done", "btn_next", UIButtonLayer::kNextImage);
+    buttonLayer->changeButton("btn_map", "btn_applyall", "ui/public/btn_applyall.png");
+    buttonLayer->changeButton("btn_done", "btn_next", UIButtonLayer::kNextImage);
     setClickForCheckBoxs(_nailPanel);
 }
 
@@ -126,8 +126,8 @@ void NailDesign::onEnterStage() {
     NailScreen::onEnterStage();
     LQAnalysis::getInstance()->beginEvent("NailDesignID");
     ToolManager::getInstance()->setShouldSavedTool(true);
-    if (std::exchange(_isFirstEnter, false)) {
-        _buttonLayer->playEnterAction();
+    if (std::exchange(isFirstEnter, false)) {
+        buttonLayer->playEnterAction();
         hideRemoverTable();
         runAction(act::callAfter(kRemoverDelay, [this] {
             if (_toolBar->getCurPageIndex() == kPaintPage) {
@@ -215,9 +215,9 @@ void NailDesign::pageChange(int page) {
     NailScreen::pageChange(page);
     ToolManager::getInstance()->clearSavedTool();
     if (page == _toolBar->getPageCount()) {
-        _buttonLayer->changeButton("btn_next", "btn_done", UIButtonLayer::kDoneImage);
+        buttonLayer->changeButton("btn_next", "btn_done", UIButtonLayer::kDoneImage);
     } else {
-        _buttonLayer->changeButton("btn_done", "btn_next", UIButtonLayer::kNextImage);
+        buttonLayer->changeButton("btn_done", "btn_next", UIButtonLayer::kNextImage);
     }
     if (page == kPaintPage) {
         showRemoverTable();
@@ -265,7 +265,7 @@ void NailDesign::toolEnd(Tool* tool) {
 void NailDesign::toolPrecentCallback(Tool* tool, float share) {
     if (share >= kRewardedCoverage && tool->getPrecentEnable()) {
         tool->setPrecentEnable(false);
-        _coinLayer->addCoinWithAction(1, tool->getReponsePos(), true);
+        coinLayer->addCoinWithAction(1, tool->getReponsePos(), true);
     }
 }
 

@@ -168,7 +168,7 @@ void NailScene::onEnterStage() {
     NailScreen::onEnterStage();
     LQAnalysis::getInstance()->beginEvent("NailID");
     beginStay();
-    _buttonLayer->setButtonVisable("btn_done", _hasDesigned);
+    buttonLayer->setButtonVisable("btn_done", _hasDesigned);
     LQRewardManager::getInstance()->addDelegate(this);
     if (_hasDesigned) {
         // Videos may have come or gone while the designer was the one to be told.
@@ -178,8 +178,8 @@ void NailScene::onEnterStage() {
 
 void NailScene::onEnterTransitionFinished() {
     NailScreen::onEnterTransitionFinished();
-    if (std::exchange(_isFirstEnter, false)) {
-        _buttonLayer->playEnterAction();
+    if (std::exchange(isFirstEnter, false)) {
+        buttonLayer->playEnterAction();
     }
     if (userDefaults().getBool(kFingerToHandKey, false)) {
         saveFlag(kFingerToHandKey, false);
@@ -266,7 +266,7 @@ void NailScene::nailDesignCallBack(FingerType finger, RenderTexture* render, boo
             _model->removeChildByName(hintName(shown));
         }
     }
-    _buttonLayer->setButtonVisable("btn_done", true);
+    buttonLayer->setButtonVisable("btn_done", true);
 }
 
 void NailScene::takeOverFromDesigner() {
@@ -282,7 +282,7 @@ void NailScene::takeOverFromDesigner() {
         }
     }
     installToolHooks();
-    _coinLayer->updateUI();
+    coinLayer->updateUI();
 }
 
 // The nails on the hand

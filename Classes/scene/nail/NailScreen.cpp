@@ -54,13 +54,13 @@ void NailScreen::toolCanNotUse(Tool* tool) {
 // Music, voices and the record of a stay
 
 void NailScreen::beginStay() {
-    _enterTime = salon::secondsNow();
+    enterTime = salon::secondsNow();
     LQAudioUtil::getInstance()->playBackGroundMusic("sound/bg/nail&make.mp3");
     LQAudioUtil::getInstance()->resumeBackgroundMusic();
 }
 
 void NailScreen::endStay() {
-    const std::int64_t seconds = salon::secondsNow() - std::exchange(_enterTime, 0);
+    const std::int64_t seconds = salon::secondsNow() - std::exchange(enterTime, 0);
     LQAnalysis::getInstance()->sendEvent("MODULE_PHOTO", std::to_string(seconds));
     LQAudioUtil::getInstance()->pauseBackgroundMusic();
 }
