@@ -11,6 +11,7 @@
 #include "scene/HomeScene.h"
 #include "scene/MakeUpScene.h"
 #include "scene/MapScene.h"
+#include "scene/PhotoScene.h"
 #include "scene/nail/NailScene.h"
 
 using namespace engine;
@@ -46,13 +47,14 @@ SceneEnter::SceneEnter() {
     _sceneCollector[SceneType::Map] = fadeInto<MapScene>;
     _sceneCollector[SceneType::MakeUp] = fadeInto<MakeUpScene>;
     _sceneCollector[SceneType::DressUp] = fadeInto<DressUpScene>;
+    _sceneCollector[SceneType::Photo] = fadeInto<PhotoScene>;
     _sceneCollector[SceneType::Nail] = fadeInto<NailScene>;
     _preloadImgFiles[SceneType::Map] = {"animation/map/map0.png", "animation/map/map1.png",
                                         "animation/map/map2.png", "animation/map/map3.png"};
     _preloadImgFiles[SceneType::MakeUp] = {"animation/makeup/makeup0.png", "animation/makeup/makeup1.png",
                                            "animation/makeup/makeup2.png", "animation/makeup/makeup3.png"};
     _preloadImgFiles[SceneType::DressUp] = {"animation/dress/skeleton.png", "bg/dress_bg.png"};
-    _preloadImgFiles[SceneType::Photo] = {"animation/photo/skeleton.png"};
+    _preloadImgFiles[SceneType::Photo] = {"animation/photo/skeleton.png", "animation/photo/backdrop.png"};
     _preloadImgFiles[SceneType::Nail] = {"animation/nail/hand/hand0.png"};
 }
 

@@ -89,17 +89,10 @@ bool DressUpScene::init() {
 }
 
 void DressUpScene::initModel() {
-    GameData* data = GameData::getInstance();
-    if (!data->getDressModel()) {
-        data->setDressModel(
-            SkeletonNode::create("animation/dress/skeleton.json", "animation/dress/skeleton.atlas"));
-    }
-    skeleton = data->getDressModel();
+    skeleton = salon::borrowDoll();
     if (!skeleton) {
         return;
     }
-    skeleton->removeFromParent();
-    skeleton->setSkin(std::to_string(data->getModeId()));
     // The photo studio leaves her smaller.
     skeleton->setScale(1);
     LQVisibleRect::setPosition(skeleton, kDollPlace, BorderType::Offset, BorderType::Offset);

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 
+namespace engine {
+class SkeletonNode;
+}
+
 /// What the salons' screens share.
 namespace salon {
 
@@ -14,10 +18,15 @@ std::int64_t secondsNow();
 /// table does.
 engine::Vec2 overTable(engine::Vec2 point);
 
+/// GameData's doll, without a parent and in the current model's skin. The first call makes her, in her
+/// default outfit. Null when her files do not load.
+engine::SkeletonNode* borrowDoll();
+
 /// What the back key does.
 void leaveForMap();
 
 /// What the bar's map button does. The map then welcomes her back.
 void returnToMap();
+void askMapForWelcome();
 
 } // namespace salon
