@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/files/Files.h"
 #include "engine/scene/Director.h"
+#include "engine/text/FontCache.h"
 #include "framework/DefaultScene.h"
 #include "framework/GamePlatform.h"
 #include "scene/HomeScene.h"
@@ -17,6 +18,7 @@ using namespace engine;
 namespace {
 
 constexpr Size kDesignSize{640, 960};
+constexpr const char* kDefaultFont = "fonts/minijiantikatong.TTF";
 constexpr const char* kSearchPaths[] = {
     "content/", "res/", "ui_minigame/", "ui_public/", "content/miniGame/CandyGame", "ui/"};
 
@@ -41,6 +43,7 @@ bool AppDelegate::onLaunchFinished() {
     for (const char* folder : kSearchPaths) {
         files().addSearchPath(folder);
     }
+    fonts().setDefault(kDefaultFont);
     ZRTManager::getInstance()->initConfig("configs/Tovarin0005_ZRT.csv");
     GameData::getInstance()->initConfig("configs/DefaultClothes.csv");
     GamePlatform::setPlatform(GamePlatform::Platform::Standard);

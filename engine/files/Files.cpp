@@ -41,11 +41,6 @@ void Files::addSearchPath(std::string_view folder) {
     _searchPaths.push_back(withSlash(folder));
 }
 
-std::vector<std::string> Files::searchPaths() const {
-    const std::scoped_lock lock(_mutex);
-    return _searchPaths;
-}
-
 void Files::setWritablePath(std::string_view folder) {
     const std::scoped_lock lock(_mutex);
     _writablePath = withSlash(folder);

@@ -21,7 +21,6 @@ public:
 
     /// Appends a folder, absolute or relative to the asset root. The trailing slash is optional.
     void addSearchPath(std::string_view folder);
-    std::vector<std::string> searchPaths() const;
 
     void setWritablePath(std::string_view folder);
     /// The folder for saved state. Ends with a slash; empty until set.

@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -125,18 +126,21 @@ std::string encodePng(Image image, Image::Channels channels) {
     return png;
 }
 
-/// Leaves no partial file behind.
+/// The file gets its name only once it is whole, so neither a full disk nor a kill leaves half of it.
 bool writeFile(const std::string& fullPath, std::string_view bytes) {
-    std::ofstream file(fullPath, std::ios::binary);
-    if (!file) {
-        return false;
+    std::error_code error;
+    if (std::filesystem::is_other(fullPath, error)) {
+        return false; // Renaming would replace a device.
     }
+    const std::string unfinished = fullPath + ".part";
+    std::ofstream file(unfinished, std::ios::binary);
     file << bytes;
     file.close();
-    if (std::error_code ignored; !file && std::filesystem::is_regular_file(fullPath, ignored)) {
-        std::filesystem::remove(fullPath, ignored);
+    if (file && std::rename(unfinished.c_str(), fullPath.c_str()) == 0) {
+        return true;
     }
-    return file.good();
+    std::filesystem::remove(unfinished, error);
+    return false;
 }
 
 } // namespace

@@ -55,11 +55,6 @@ std::optional<Vec2> parsePoint(std::string_view text) {
     return numbers ? std::optional(Vec2((*numbers)[0], (*numbers)[1])) : std::nullopt;
 }
 
-std::optional<Size> parseSize(std::string_view text) {
-    const auto point = parsePoint(text);
-    return point ? std::optional(Size{point->x, point->y}) : std::nullopt;
-}
-
 std::optional<Rect> parseRect(std::string_view text) {
     const auto numbers = match(text, "{{#,#},{#,#}}");
     if (!numbers) {

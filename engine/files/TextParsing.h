@@ -15,8 +15,6 @@ namespace engine {
 [[nodiscard]] std::optional<double> parseNumber(std::string_view text);
 /// "{x,y}"
 [[nodiscard]] std::optional<Vec2> parsePoint(std::string_view text);
-/// "{width,height}"
-[[nodiscard]] std::optional<Size> parseSize(std::string_view text);
 /// "{{x,y},{width,height}}"
 [[nodiscard]] std::optional<Rect> parseRect(std::string_view text);
 /// "#RRGGBB" or "#RRGGBBAA"

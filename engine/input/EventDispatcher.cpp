@@ -46,15 +46,6 @@ void EventDispatcher::removeListener(Listener* listener) {
     }
 }
 
-void EventDispatcher::removeCustomListeners(std::string_view eventName) {
-    for (Listener* listener : listenersInOrder()) {
-        const auto* custom = dynamic_cast<CustomListener*>(listener);
-        if (custom && custom->getEventName() == eventName) {
-            removeListener(listener);
-        }
-    }
-}
-
 void EventDispatcher::dispatchTouch(const TouchEvent& event) {
     if (event.phase == TouchPhase::Began) {
         beginTouch(event);
@@ -148,6 +139,10 @@ void EventDispatcher::beginTouch(const TouchEvent& event) {
         auto* listener = listeningAs<TouchListener>(candidate);
         const bool claims = listener && callIfSet(listener->onBegan, *touch);
         if (!isDown(*touch)) {
+            // The callback cancelled the finger before it could be noted as a claimant.
+            if (claims && listener->isListening()) {
+                callIfSet(listener->onCancelled, *touch);
+            }
             return;
         }
         if (claims) {

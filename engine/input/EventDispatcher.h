@@ -17,9 +17,6 @@ public:
     void addListener(Listener* listener, int priority);
     void removeListener(Listener* listener);
 
-    /// Removes everyone's listeners for this custom event, but for those of nodes off stage.
-    void removeCustomListeners(std::string_view eventName);
-
     void dispatchTouch(const TouchEvent& event);
     void dispatchKey(Key key, bool pressed);
 

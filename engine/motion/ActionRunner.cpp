@@ -5,6 +5,15 @@
 
 namespace engine {
 
+namespace {
+
+/// An action that has run out may have been started on another node within the same frame.
+bool runsOn(const Action& action, const Node& node) {
+    return action.isRunning() && action.getTarget() == &node;
+}
+
+} // namespace
+
 void ActionRunner::watch(Node& node) {
     if (!node._knownToActionRunner) {
         node._knownToActionRunner = true;
@@ -15,7 +24,7 @@ void ActionRunner::watch(Node& node) {
 void ActionRunner::advance(float seconds) {
     collectDueActions();
     for (const auto& [node, action] : _due) {
-        if (node->isActive() && action->isRunning()) {
+        if (node->isActive() && runsOn(*action, *node)) {
             action->advance(seconds);
         }
     }
@@ -39,7 +48,7 @@ bool ActionRunner::dropFinishedActions(Node* node) {
     if (!node) {
         return true;
     }
-    std::erase_if(node->_actions, [](const Action* action) { return !action->isRunning(); });
+    std::erase_if(node->_actions, [node](const Action* action) { return !runsOn(*action, *node); });
     node->_knownToActionRunner = !node->_actions.empty();
     return node->_actions.empty();
 }

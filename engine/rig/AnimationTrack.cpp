@@ -22,7 +22,7 @@ void AnimationTrack::queue(const SkeletonAnimation& animation, bool loop, float 
 void AnimationTrack::clear() {
     _queue.clear();
     retireCurrent();
-    endFading();
+    _fading.clear();
 }
 
 void AnimationTrack::advance(float seconds) {
@@ -31,13 +31,13 @@ void AnimationTrack::advance(float seconds) {
     }
     _secondsPlayed += seconds;
     for (Playing& fading : _fading) {
-        advance(fading, seconds);
+        fading.playhead.advance(seconds);
     }
     if (_current) {
-        advance(*_current, seconds);
+        _current->playhead.advance(seconds);
     }
     if (currentWeight() >= 1) {
-        endFading();
+        _fading.clear();
     }
     if (!_queue.empty() && isDue(_queue.front())) {
         start(*_queue.front().animation, _queue.front().loop);
@@ -64,21 +64,14 @@ void AnimationTrack::apply(std::span<Placement> pose) const {
     }
 }
 
-AnimationTrack::News AnimationTrack::takeNews() {
-    const News oldest = _news.front();
-    _news.erase(_news.begin());
-    return oldest;
-}
-
 void AnimationTrack::start(const SkeletonAnimation& animation, bool loop) {
     const float mixSeconds = mixTo(animation);
     retireCurrent();
     if (mixSeconds <= 0) {
-        endFading();
+        _fading.clear();
     }
     _mixSeconds = mixSeconds;
     _current = Playing{&animation, {animation.duration, loop}};
-    _news.push_back({AnimationEvent::Start, &animation});
 }
 
 /// Freezes the present mixture, so that a change in the middle of a mix does not make the pose jump.
@@ -101,19 +94,6 @@ void AnimationTrack::retireCurrent() {
         }
     }
     _current.reset();
-}
-
-void AnimationTrack::endFading() {
-    for (const Playing& fading : _fading) {
-        _news.push_back({AnimationEvent::End, fading.animation});
-    }
-    _fading.clear();
-}
-
-void AnimationTrack::advance(Playing& playing, float seconds) {
-    if (playing.playhead.advance(seconds)) {
-        _news.push_back({AnimationEvent::Complete, playing.animation});
-    }
 }
 
 bool AnimationTrack::isDue(const Queued& next) const {

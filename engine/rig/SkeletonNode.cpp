@@ -64,13 +64,6 @@ void SkeletonNode::clearTrack(int track) {
     poseBones();
 }
 
-void SkeletonNode::clearTracks() {
-    for (auto& [index, track] : _tracks) {
-        track.clear();
-    }
-    poseBones();
-}
-
 std::string_view SkeletonNode::getCurrentAnimation(int track) const {
     const auto found = _tracks.find(track);
     const SkeletonAnimation* animation = found == _tracks.end() ? nullptr : found->second.current();
@@ -82,7 +75,6 @@ void SkeletonNode::update(float seconds) {
         track.advance(seconds);
     }
     poseBones();
-    reportEvents();
 }
 
 void SkeletonNode::onEnterStage() {
@@ -119,19 +111,6 @@ void SkeletonNode::poseBones() {
         track.apply(_pose);
     }
     _skeleton->bones.solve(_pose, _transforms);
-}
-
-void SkeletonNode::reportEvents() {
-    for (auto& [index, track] : _tracks) {
-        // What the listener itself causes waits for the next frame, so this loop always ends.
-        for (std::size_t left = track.countNews(); left > 0; --left) {
-            const AnimationTrack::News news = track.takeNews();
-            // A copy, because the listener may replace itself.
-            if (const AnimationListener listener = _listener) {
-                listener(index, news.event, news.animation->name);
-            }
-        }
-    }
 }
 
 Color4 SkeletonNode::vertexColor(const Slot& slot) const {

@@ -9,8 +9,6 @@ namespace engine {
 /// cleaned up and moved to another scene. Slots, skins and attachments live as long as the node.
 class SkeletonNode : public Node {
 public:
-    using AnimationListener = std::function<void(int track, AnimationEvent, const std::string& animation)>;
-
     /// `scale` enlarges the skeleton within the node. Null when a file is missing or faulty.
     [[nodiscard]] static SkeletonNode* create(std::string_view jsonPath, std::string_view atlasPath,
                                               float scale = 1);
@@ -39,12 +37,8 @@ public:
     bool setMix(std::string_view from, std::string_view to, float seconds);
 
     void clearTrack(int track);
-    void clearTracks();
     /// Empty when the track plays nothing.
     std::string_view getCurrentAnimation(int track) const;
-
-    /// Events are reported at the end of `update`. The listener may change the tracks, or replace itself.
-    void setAnimationListener(AnimationListener listener) { _listener = std::move(listener); }
 
     void update(float seconds) override;
     void onEnterStage() override;
@@ -56,7 +50,6 @@ private:
     const SkeletonAnimation* requireAnimation(std::string_view name) const;
     AnimationTrack& trackAt(int track);
     void poseBones();
-    void reportEvents();
     Color4 vertexColor(const Slot& slot) const;
 
     std::unique_ptr<Atlas> _atlas;
@@ -66,7 +59,6 @@ private:
     std::vector<Affine> _transforms;
     AnimationTrack::Mixes _mixes;
     std::map<int, AnimationTrack> _tracks;
-    AnimationListener _listener;
 };
 
 } // namespace engine

@@ -30,7 +30,6 @@ public:
     void setOutline(Color4 color, float width);
 
     const TextStyle& getStyle() const { return _style; }
-    int getLineCount() const { return _layout.lineCount; }
 
 protected:
     void layOut() override;

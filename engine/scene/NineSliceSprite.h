@@ -17,11 +17,9 @@ public:
     /// The centre slice, in texels from the top left of the sprite's rectangle. Empty, as at first, is
     /// the middle third.
     void setCapInsets(const Rect& centre) { _capInsets = centre; }
-    const Rect& getCapInsets() const { return _capInsets; }
 
     /// Off, the whole picture stretches evenly. On at first.
     void setSliced(bool sliced) { _sliced = sliced; }
-    bool isSliced() const { return _sliced; }
 
 protected:
     void render(Renderer& renderer, const Affine& toWorld) override;

@@ -2,18 +2,7 @@
 
 #include "engine/files/Files.h"
 
-#include <array>
-
 namespace engine {
-namespace {
-
-/// In order of preference. The first has Chinese characters too.
-constexpr std::array kSystemFonts{
-    "/usr/share/fonts/truetype/lxgw-wenkai/LXGWWenKai-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-};
-
-} // namespace
 
 Font* FontCache::load(std::string_view path) {
     const std::string fullPath = files().resolve(path);
@@ -26,15 +15,6 @@ Font* FontCache::load(std::string_view path) {
         entry->second = Font::open(fullPath);
     }
     return entry->second.get();
-}
-
-Font* FontCache::getDefault() {
-    for (const char* path : kSystemFonts) {
-        if (!_default && files().exists(path)) {
-            _default = load(path);
-        }
-    }
-    return _default;
 }
 
 bool FontCache::setDefault(std::string_view path) {

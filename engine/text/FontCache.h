@@ -14,8 +14,8 @@ public:
     Font* load(std::string_view path);
 
     /// For labels that name no font, and for characters that a label's own font lacks.
-    /// Until one is set it is a font of the system; null when that has none.
-    Font* getDefault();
+    /// Null until one is set.
+    Font* getDefault() const { return _default; }
     /// False, and nothing changes, when the font does not load.
     bool setDefault(std::string_view path);
 

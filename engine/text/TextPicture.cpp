@@ -23,6 +23,18 @@ int toPixels(float points, float pixelsPerPoint, float limit) {
     return static_cast<int>(std::lround(std::clamp(points * pixelsPerPoint, -limit, limit)));
 }
 
+/// Asked before any glyph is drawn: the masks of a huge text alone would take gigabytes.
+bool fitsAnImage(const TextLayout& layout, float pixelsPerPoint) {
+    Vec2 least = layout.glyphs.front().pen;
+    Vec2 most = least;
+    for (const TextLayout::Glyph& glyph : layout.glyphs) {
+        least = glm::min(least, glyph.pen);
+        most = glm::max(most, glyph.pen);
+    }
+    const Vec2 pixels = (most - least) * pixelsPerPoint;
+    return pixels.x < Image::kMaxSide && pixels.y < Image::kMaxSide;
+}
+
 void stampGlyphs(const TextLayout& layout, float pixelsPerPoint, int pixelSize, int outlinePixels,
                  Color4 color, std::vector<Stamp>& stamps) {
     for (const TextLayout::Glyph& glyph : layout.glyphs) {
@@ -58,13 +70,14 @@ void press(const Stamp& stamp, glm::ivec2 imageCorner, Image& image) {
 
 TextPicture paintText(const TextLayout& layout, const TextStyle& style, float pixelsPerPoint) {
     const int pixelSize = toPixels(style.fontSize, pixelsPerPoint, kLargestGlyph);
-    if (layout.glyphs.empty() || pixelSize < 1) {
+    if (layout.glyphs.empty() || pixelSize < 1 || !fitsAnImage(layout, pixelsPerPoint)) {
         return {};
     }
     // Every outline goes first, so that none covers a neighbouring glyph.
     std::vector<Stamp> stamps;
     if (style.outlineWidth > 0) {
-        const int outlinePixels = std::max(1, toPixels(style.outlineWidth, pixelsPerPoint, kLargestGlyph));
+        const int outlinePixels =
+            std::clamp(toPixels(style.outlineWidth, pixelsPerPoint, kLargestGlyph), 1, pixelSize);
         stampGlyphs(layout, pixelsPerPoint, pixelSize, outlinePixels, style.outlineColor, stamps);
     }
     stampGlyphs(layout, pixelsPerPoint, pixelSize, 0, style.color, stamps);

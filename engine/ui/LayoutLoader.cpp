@@ -49,6 +49,7 @@ private:
 
     Faults _faults;
     std::vector<const LayoutFile*> _open;
+    int _built = 0;
 };
 
 Node* Builder::buildLayout(const LayoutFile& file) {
@@ -80,6 +81,10 @@ Node* Builder::buildRoot(const Element& element, LoadedNodes* loaded) {
 }
 
 Node* Builder::build(const Element& element, LoadedNodes* loaded) {
+    if (++_built > kMostElements) {
+        _faults.report(element, "expected at most " + std::to_string(kMostElements) + " nodes in all");
+        return nullptr;
+    }
     Attributes attributes(element, _faults);
     Node* node = makeNode(element, attributes);
     if (!node) {

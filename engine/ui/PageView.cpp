@@ -30,15 +30,6 @@ void PageView::addPage(Node* page) {
     }
 }
 
-Node* PageView::getPage(int index) const {
-    return index >= 0 && index < getPageCount() ? _pages[index].get() : nullptr;
-}
-
-void PageView::setCurrentPage(int index) {
-    _turning = false;
-    jumpTo(selectPage(index));
-}
-
 void PageView::scrollToPage(int index) {
     _turning = true;
     if (!getScroller().isDragged()) {

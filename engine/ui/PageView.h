@@ -18,14 +18,10 @@ public:
     void addPage(Node* page);
     int getPageCount() const { return static_cast<int>(_pages.size()); }
 
-    /// Null when there is no such page.
-    Node* getPage(int index) const;
-
     /// Counted from 0. During a turn, the page that it is turning to.
     int getCurrentPage() const { return _current; }
 
-    // Both clamp the index. Only a scroll is reported to the callback.
-    void setCurrentPage(int index);
+    /// Clamps the index.
     void scrollToPage(int index);
 
     /// The share of the view's width that a drag must cover to turn the page.

@@ -14,7 +14,6 @@ public:
 
     /// While off, the children stay where they are within this node. On at first.
     void setParallaxEnabled(bool enabled);
-    bool isParallaxEnabled() const { return _parallaxEnabled; }
 
     using Node::setPosition;
     void setPosition(Vec2 position) override;

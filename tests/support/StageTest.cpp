@@ -4,6 +4,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/text/FontCache.h"
+#include "support/Fonts.h"
 #include "support/OffscreenGl.h"
 
 #include <GLES2/gl2.h>
@@ -19,6 +21,7 @@ void StageTest::SetUp() {
     ASSERT_TRUE(gl->isReady()) << SDL_GetError();
 
     files().setAssetRoot(_assetFolder.path());
+    fonts().setDefault(kChineseFont);
     director().setViewport({0, 0, kWidth, kHeight});
     _scene = Scene::create();
     director().replaceScene(_scene);

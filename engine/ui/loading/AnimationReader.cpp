@@ -11,6 +11,8 @@ namespace {
 
 /// Over an hour and a half, and small enough that the frames of a whole timeline can be added up.
 constexpr int kLastFrame = 360'000;
+/// A track's keys count once for each node that it names.
+constexpr std::size_t kMostKeys = 100'000;
 
 using KeysByProperty = std::map<Property, std::vector<Keyframe>>;
 
@@ -59,6 +61,7 @@ private:
     const ElementTree& _tree;
     Faults _faults;
     std::vector<Animation> _animations;
+    std::size_t _keyCount = 0;
 };
 
 int readFrame(Attributes& attributes) {
@@ -138,6 +141,10 @@ void AnimationReader::readTrack(const Element& source, Animation& animation) {
     for (const std::string_view path : splitWords(paths)) {
         for (const Element* target : findTargets(source, path)) {
             checkTarget(source, *target, keys);
+            if (_keyCount += std::max<std::size_t>(source.children.size(), 1); _keyCount > kMostKeys) {
+                return _faults.report(source,
+                                      "expected at most " + std::to_string(kMostKeys) + " keys in all");
+            }
             addChannels(animation, target->serial, keys, delay);
             delay = std::min(delay + stagger, kLastFrame);
         }

@@ -1,6 +1,7 @@
 #include "engine/ui/loading/Attributes.h"
 
 #include "engine/core/Log.h"
+#include "engine/files/TextParsing.h"
 
 #include <algorithm>
 #include <charconv>
@@ -108,21 +109,6 @@ std::vector<std::string_view> splitWords(std::string_view text) {
 std::optional<float> parseNumber(std::string_view text) {
     const auto length = parseLength(text);
     return length && length->share == 0 ? std::optional(length->points) : std::nullopt;
-}
-
-std::optional<Color4> parseColor(std::string_view text) {
-    if (!skip(text, '#') || (text.size() != 6 && text.size() != 8)) {
-        return std::nullopt;
-    }
-    std::uint32_t bits = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), bits, 16).ptr != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    if (text.size() == 6) {
-        bits = bits << 8 | kOpaque;
-    }
-    const auto channel = [bits](int shift) { return static_cast<std::uint8_t>(bits >> shift); };
-    return Color4{channel(24), channel(16), channel(8), channel(0)};
 }
 
 template <class Parser>

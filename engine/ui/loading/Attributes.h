@@ -15,9 +15,6 @@ std::vector<std::string_view> splitWords(std::string_view text);
 /// A sum of products without percentages, such as "40+120*3".
 std::optional<float> parseNumber(std::string_view text);
 
-/// "#RRGGBB" or "#RRGGBBAA".
-std::optional<Color4> parseColor(std::string_view text);
-
 /// Reads the attributes of one element as typed values. An absent attribute gives nothing; so does a bad one,
 /// which is also reported. Whatever was never asked for is unknown, and `finish` reports it.
 class Attributes {

@@ -1,7 +1,6 @@
 #include "engine/ui/loading/CommonAttributes.h"
 
 #include "engine/ui/AudioComponent.h"
-#include "engine/ui/ExtensionData.h"
 #include "engine/ui/Text.h"
 
 #include <algorithm>
@@ -13,7 +12,6 @@ namespace {
 
 constexpr int kLowest = std::numeric_limits<int>::min();
 constexpr int kHighest = std::numeric_limits<int>::max();
-constexpr std::string_view kDataPrefix = "data-";
 
 struct Edge {
     std::string_view name;
@@ -131,11 +129,6 @@ void applyCommonAttributes(const Element& element, Attributes& attributes, Node&
     applyLook(attributes, node);
     if (const auto sound = attributes.text("sound"); sound && !sound->empty()) {
         addClickSound(node, *sound);
-    }
-    for (const auto& [name, value] : element.attributes) {
-        if (name.starts_with(kDataPrefix)) {
-            setExtensionData(node, name.substr(kDataPrefix.size()), *attributes.text(name));
-        }
     }
     if (auto* widget = dynamic_cast<Widget*>(&node)) {
         widget->setEnabled(attributes.flag("enabled").value_or(widget->isEnabled()));

@@ -7,6 +7,9 @@
 
 namespace engine::ui {
 
+/// Of one layout, with all that it includes, repeats and nests: a few lines can ask for billions.
+inline constexpr int kMostElements = 5'000;
+
 /// One element of a layout file, after includes, repeats and parameters have been worked out.
 struct Element {
     std::string kind;

@@ -28,21 +28,28 @@ std::optional<LayoutFile> parse(const std::string& path, const std::string& full
     return file;
 }
 
+// Never destroyed: timelines point into it for as long as they live.
+auto& cache() {
+    static auto* const parsed = new std::map<std::string, std::optional<LayoutFile>>;
+    return *parsed;
+}
+
 } // namespace
 
 const LayoutFile* LayoutFile::open(const std::string& path) {
-    // Never destroyed: timelines point into it for as long as they live.
-    static auto& cache = *new std::map<std::string, std::optional<LayoutFile>>;
-
     const std::string fullPath = files().resolve(path);
     if (fullPath.empty()) {
         return nullptr;
     }
-    const auto [entry, isNew] = cache.try_emplace(fullPath);
+    const auto [entry, isNew] = cache().try_emplace(fullPath);
     if (isNew) {
         entry->second = parse(path, fullPath);
     }
     return entry->second ? &*entry->second : nullptr;
+}
+
+void LayoutFile::forgetAll() {
+    cache().clear();
 }
 
 } // namespace engine::ui

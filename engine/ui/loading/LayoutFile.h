@@ -15,6 +15,8 @@ struct LayoutFile {
 
     /// Parses the file on first use; it then stays for the whole run. Null when it is missing or faulty.
     [[nodiscard]] static const LayoutFile* open(const std::string& path);
+    /// Has every file parsed anew. No node or timeline that was made from one may be alive.
+    static void forgetAll();
 };
 
 } // namespace engine::ui

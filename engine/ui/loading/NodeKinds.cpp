@@ -1,5 +1,6 @@
 #include "engine/ui/loading/NodeKinds.h"
 
+#include "engine/files/TextParsing.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/AudioComponent.h"

@@ -16,7 +16,8 @@ using tinyxml2::XMLDocument;
 using tinyxml2::XMLElement;
 
 constexpr int kMostRepeats = 1000;
-constexpr int kMostElements = 100'000;
+constexpr int kDeepestInclusion = 16;
+constexpr std::size_t kLongestValue = 10'000;
 constexpr std::string_view kRequiredParameter = "?";
 
 /// What the elements of one file see: its parameters, and the `<include>` that asked for it.
@@ -25,6 +26,8 @@ struct Context {
     std::map<std::string, std::string, std::less<>> parameters;
     const XMLElement* include = nullptr;
     const Context* includer = nullptr;
+
+    int depth() const { return includer ? includer->depth() + 1 : 0; }
 
     bool isWithin(const std::string& fullPath) const {
         return files().resolve(file) == fullPath || (includer && includer->isWithin(fullPath));
@@ -122,6 +125,11 @@ std::string XmlReader::substitute(std::string_view text, const Element& element,
         }
         result.append(text.substr(0, open)).append(parameter->second);
         text.remove_prefix(close + 1);
+        if (result.size() > kLongestValue) {
+            _faults.report(element,
+                           "expected at most " + std::to_string(kLongestValue) + " bytes in a value");
+            break;
+        }
     }
     return result.append(text);
 }
@@ -157,7 +165,7 @@ void XmlReader::pasteRepeat(const XMLElement& source, const Element& head, Conte
     const int count = attributes.integer("count", 0, kMostRepeats).value_or(0);
     const std::string counter = attributes.text("as").value_or("n");
     attributes.finish();
-    for (int n = 1; n <= count; ++n) {
+    for (int n = 1; n <= count && source.FirstChildElement() && !_faults.any(); ++n) {
         context.parameters[counter] = std::to_string(n);
         pasteChildren(source, context, parent);
     }
@@ -184,7 +192,8 @@ const XMLElement* XmlReader::openPart(const Element& include, const Context& con
     attributes.require("file");
     const std::string path = attributes.text("file").value_or("");
     const XMLElement* part = _faults.any() ? nullptr : open(path);
-    if (part && context.isWithin(files().resolve(path))) {
+    // The depth catches a cycle that spells its path differently each time round.
+    if (part && (context.isWithin(files().resolve(path)) || context.depth() >= kDeepestInclusion)) {
         attributes.reject("file", "a file that does not include itself");
     } else if (!part || std::string_view(part->Name()) != "part") {
         attributes.reject("file", "a file whose root is <part>");

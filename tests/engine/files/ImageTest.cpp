@@ -67,7 +67,10 @@ TEST_F(ImageTest, ADamagedFileGivesNothingAndOneLogLine) {
 
 TEST_F(ImageTest, AFailedSaveSaysSo) {
     EXPECT_FALSE(quarters(4).savePng(folder.pathOf("no/such/folder.png")));
-    EXPECT_FALSE(quarters(4).savePng("/dev/full"));
+    const std::string photo = folder.write("photo.png", "the old one");
+    std::filesystem::create_symlink("/dev/full", photo + ".part");
+    EXPECT_FALSE(quarters(4).savePng(photo));
+    EXPECT_EQ(readWholeFile(photo), "the old one");
     EXPECT_FALSE(Image().savePng(folder.pathOf("empty.png")));
     EXPECT_EQ(errors.take().size(), 3u);
 }

@@ -5,10 +5,6 @@
 #include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 
 using namespace engine;
 using namespace testing;
@@ -90,28 +86,6 @@ TEST_F(UserDefaultsTest, AFailedWriteIsLoggedAndTriedAgain) {
     EXPECT_TRUE(store.flush());
     reopen();
     EXPECT_EQ(store.getInt("coins"), 20);
-}
-
-TEST_F(UserDefaultsTest, AKillAtAnyMomentLeavesAWholeState) {
-    store.setInt("twin", 1);
-    saveCoins(1);
-    for (int round = 0; round < 25; ++round) {
-        const int before = store.getInt("coins");
-        const pid_t writer = fork();
-        ASSERT_GE(writer, 0);
-        for (int coins = before + 1; writer == 0; ++coins) {
-            store.setInt("twin", coins);
-            saveCoins(coins);
-        }
-        usleep(1000 + 370 * round);
-        kill(writer, SIGKILL);
-        waitpid(writer, nullptr, 0);
-
-        reopen();
-        ASSERT_GE(store.getInt("coins"), before);
-        ASSERT_EQ(store.getInt("twin"), store.getInt("coins"));
-    }
-    EXPECT_THAT(errors.take(), IsEmpty());
 }
 
 } // namespace

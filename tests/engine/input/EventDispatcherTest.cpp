@@ -75,6 +75,15 @@ TEST_F(EventDispatcherTest, ACallbackMayRemoveListenersAndNodesWhileAnEventIsUnd
     EXPECT_EQ(send(0, TouchPhase::Ended), "");
 }
 
+TEST_F(EventDispatcherTest, AListenerThatCancelsTheFingerItClaimsIsToldSo) {
+    listen(addNode(), "own")->onBegan = [](Touch&) {
+        events().cancelTouches();
+        return true;
+    };
+    EXPECT_EQ(send(0, TouchPhase::Began), "ownx0 ");
+    EXPECT_EQ(send(0, TouchPhase::Ended), "");
+}
+
 TEST_F(EventDispatcherTest, AFadeCancelsFingersAndTakesNoNewOnes) {
     listen(addNode(), "old");
     send(0, TouchPhase::Began);
@@ -105,8 +114,6 @@ TEST_F(EventDispatcherTest, CustomEventsAndKeysReachTheirOwnListenersByPriority)
     std::string data = " ";
     events().dispatchCustom("ping", &data);
     events().dispatchCustom("pong", &data);
-    events().removeCustomListeners("ping");
-    events().dispatchCustom("ping", &data);
     events().dispatchKey(Key::Back, true);
     events().dispatchKey(Key::Back, false);
     EXPECT_EQ(heard, "early node late back");

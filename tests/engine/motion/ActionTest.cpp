@@ -71,6 +71,16 @@ TEST_F(ActionTest, RotateToTakesTheShortWayAndBlinkRestoresVisibility) {
     EXPECT_TRUE(node->isVisible());
 }
 
+TEST_F(ActionTest, AnActionThatIsHandedOnAsItEndsRunsOnTheNewNodeAlone) {
+    Node* first = addNode();
+    Node* second = addNode();
+    Action* move = first->runAction(act::moveBy(1, {60, 0}));
+    first->runAction(act::callAfter(1, [&] { second->runAction(move); }));
+    runSeconds(1.5f);
+    EXPECT_NEAR(second->getPosition().x, 30, 0.01f);
+    EXPECT_EQ(first->countRunningActions(), 0);
+}
+
 TEST_F(ActionTest, AStepMayRemoveItsNodeOrReplaceItsOwnAction) {
     std::string calls;
     const Weak<Node> removed = addNode();

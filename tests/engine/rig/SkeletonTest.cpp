@@ -180,25 +180,6 @@ TEST_F(SkeletonTest, TracksPlaySideBySideAndClearAlone) {
     EXPECT_THAT(takeLoggedErrors(), ElementsAre(HasSubstr("missing")));
 }
 
-TEST_F(SkeletonTest, TheListenerMayChangeTracksAndRemoveItselfAndTheNode) {
-    Weak<SkeletonNode> skeleton = showAnimated();
-    std::vector<std::string> heard;
-    skeleton->setAnimationListener([&](int, AnimationEvent event, const std::string& name) {
-        if (event == AnimationEvent::Complete && name == "hop") {
-            skeleton->playAnimation(0, "other", false);
-        } else if (event == AnimationEvent::Complete) {
-            skeleton->setAnimationListener({});
-            skeleton->removeFromParent();
-        }
-        heard.push_back(std::array{"start ", "complete ", "end "}[static_cast<int>(event)] + name);
-    });
-    skeleton->playAnimation(0, "hop", false);
-    runSeconds(4);
-
-    EXPECT_THAT(heard, ElementsAre("start hop", "complete hop", "end hop", "start other", "complete other"));
-    EXPECT_EQ(skeleton, nullptr);
-}
-
 TEST_F(SkeletonTest, PlaysOnAfterMovingToAnotherParent) {
     const Handle<SkeletonNode> skeleton = showAnimated();
     skeleton->playAnimation(0, "other", false);

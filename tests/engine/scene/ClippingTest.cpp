@@ -3,7 +3,7 @@
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/RenderTexture.h"
-#include "engine/scene/ScissorNode.h"
+#include "engine/ui/Panel.h"
 #include "support/Pictures.h"
 
 using namespace engine;
@@ -94,11 +94,18 @@ TEST_F(ClippingTest, WorksInsideARenderTextureThatThenServesAsAStencil) {
     EXPECT_EQ(letters(screenshot()), ".BB...");
 }
 
+Node* scissor(Size size) {
+    ui::Panel* panel = ui::Panel::create(size);
+    panel->setAnchorPoint({0, 0});
+    panel->setClipping(true);
+    return panel;
+}
+
 TEST_F(ClippingTest, ScissorsIntersectAndFollowTheViewport) {
     director().setViewport({10, 0, 320, 480});
     director().setVisibleSize({640, 960});
-    Node* outer = show(ScissorNode::create({60, 60}), {0, 0});
-    Node* inner = ScissorNode::create({200, 60});
+    Node* outer = show(scissor({60, 60}), {0, 0});
+    Node* inner = scissor({200, 60});
     inner->setPosition(40, 0);
     inner->addChild(band(-100, 200));
     outer->addChild(band(-100, 200, kGreen));

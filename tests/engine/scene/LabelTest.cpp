@@ -3,6 +3,7 @@
 #include "engine/files/Files.h"
 #include "engine/scene/AtlasLabel.h"
 #include "engine/scene/Director.h"
+#include "support/Fonts.h"
 #include "support/StageTest.h"
 
 using namespace engine;
@@ -11,8 +12,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
-
-constexpr auto kLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 struct LabelTest : StageTest {
     /// The box around the screen's pixels whose red is more than half on.

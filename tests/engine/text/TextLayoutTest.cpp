@@ -2,6 +2,7 @@
 
 #include "engine/text/FontCache.h"
 #include "engine/text/Utf8.h"
+#include "support/Fonts.h"
 
 #include <gmock/gmock.h>
 
@@ -13,7 +14,7 @@ namespace {
 constexpr float kFontSize = 20;
 
 TextStyle boxed(Size box) {
-    return {.font = fonts().getDefault(), .fontSize = kFontSize, .box = box};
+    return {.font = fonts().load(kChineseFont), .fontSize = kFontSize, .box = box};
 }
 
 /// The glyphs, with a bar wherever the baseline changes.

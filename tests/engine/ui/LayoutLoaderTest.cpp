@@ -2,7 +2,6 @@
 
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/ui/AudioComponent.h"
-#include "engine/ui/ExtensionData.h"
 
 using namespace engine;
 using namespace engine::ui;
@@ -65,17 +64,15 @@ TEST_F(LayoutLoaderTest, PinnedTextKeepsItsEdgeAndSizedTextWraps) {
     EXPECT_TRUE(std::ranges::all_of(ink, [](Vec2 point) { return std::abs(point.x - 320) <= 55; }));
 }
 
-TEST_F(LayoutLoaderTest, AttachesSoundsDataAndParticles) {
+TEST_F(LayoutLoaderTest, AttachesSoundsAndParticles) {
     writeAsset("stars.plist", "<plist><dict><key>texture</key><string>red.png</string></dict></plist>");
-    open(R"(<button name="go" image="absent.png" sound="pop.mp3" data-price="5"/>
+    open(R"(<button name="go" image="absent.png" sound="pop.mp3"/>
             <particles name="stars" file="stars.plist"/>)");
 
     const auto* sound =
         dynamic_cast<AudioComponent*>(find("go")->findByName("go_Audio")->getComponent("go_Audio"));
     ASSERT_TRUE(sound);
     EXPECT_EQ(sound->getPath(), "pop.mp3");
-    EXPECT_EQ(extensionData(*find("go"), "price"), "5");
-    EXPECT_EQ(extensionData(*find("go"), "other"), "");
     EXPECT_TRUE(find<ParticleEmitter>("stars"));
     EXPECT_FALSE(timeline);
     EXPECT_THAT(takeLoggedErrors(), IsEmpty());
@@ -129,6 +126,9 @@ TEST_F(LayoutLoaderTest, ParsesAFileOnceAndBuildsItAnewEachTime) {
 TEST_F(LayoutLoaderTest, AFaultFailsTheFileWithOneLineThatSaysWhere) {
     writeAsset("part.vlb", "<part size='?'>\n\n<node size='{size}'/></part>");
     writeAsset("loop.vlb", "<part>\n<include file='loop.vlb'/></part>");
+    writeAsset("spiral.vlb", "<part to='?'><include file='{to}' to='./{to}'/></part>");
+    writeAsset("swell.vlb", "<part x='?'><node name='{x}{x}{x}'/></part>");
+    writeAsset("crowd.vlb", "<layout><repeat count='1000'><node/></repeat></layout>");
     const std::string animate = "<node name='a'/><animation name='in'>";
     const std::pair<std::string, std::string> cases[] = {
         {"<node>", "expected well-formed XML"},
@@ -149,6 +149,10 @@ TEST_F(LayoutLoaderTest, AFaultFailsTheFileWithOneLineThatSaysWhere) {
          "loop.vlb:2: <include>: file=\"loop.vlb\": expected a file that does not"},
         {"<nested file='SELF'/>", "not nested in itself"},
         {"<repeat count='1000'><repeat count='1000'><node/></repeat></repeat>", "at most"},
+        {"<repeat count='1000'><nested file='crowd.vlb'/></repeat>", "nodes in all"},
+        {"<include file='spiral.vlb' to='./spiral.vlb'/>", "does not include itself"},
+        {"<include file='swell.vlb' x='" + std::string(5000, 'x') + "'/>", "bytes in a value"},
+        {"<repeat count='400'>" + animate + "<track node='a'/></animation></repeat>", "keys in all"},
         {animate + "<track node='b'/></animation>", "expected the name of a node, not b"},
         {animate + "<track node='a'><key frame='1' ease='soft'/></track></animation>", "expected an ease"},
         {animate + "<track node='a'><key frame='0' percent='1'/></track></animation>", "<loading-bar>"},
