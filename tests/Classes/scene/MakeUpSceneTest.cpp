@@ -147,7 +147,7 @@ TEST_F(MakeUpSceneTest, TheFaceReachesTheDollUprightAndInPlace) {
     EXPECT_GE(GameData::getInstance()->getMFinishedStar(GameData::MType::MakeUp), 5);
 
     SkeletonNode* doll = GameData::getInstance()->getDressModel();
-    doll->clearTracks(); // She sways.
+    doll->clearTrack(0); // She sways.
     runFrames();
     // The same spot of her lower lip, from the doll's neck.
     const Vec2 lip = doll->convertToWorldSpace(*doll->findBonePosition("head") + Vec2(6, 20.5f));
