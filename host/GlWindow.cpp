@@ -1,7 +1,7 @@
 #include "host/GlWindow.h"
 
 #include "engine/scene/View.h"
-#include "host/QuietStderr.h"
+#include "host/QuietStream.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -72,7 +72,7 @@ Uint32 flagsFor(GlWindow::Mode mode) {
 } // namespace
 
 std::unique_ptr<GlWindow> GlWindow::open(Mode mode, std::optional<PixelSize> size, std::string& error) {
-    const QuietStderr quiet;
+    const QuietStream quiet(QuietStream::kErrors);
     std::unique_ptr<GlWindow> window(new GlWindow);
     if (!startVideo(mode)) {
         error = std::string("there is no display to open a window on: ") + SDL_GetError();

@@ -10,13 +10,12 @@ namespace fs = std::filesystem;
 
 constexpr const char* kStateFolderName = "pearl-salon";
 
-/// A relative path counts as none, as the desktop's conventions demand.
-fs::path folderFromEnvironment(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value && fs::path(value).is_absolute() ? value : fs::path();
-}
-
 } // namespace
+
+fs::path folderFromEnvironment(const char* variable, const fs::path& fallback) {
+    const char* value = std::getenv(variable);
+    return value && fs::path(value).is_absolute() ? value : fallback;
+}
 
 std::string_view gameVersion() {
     return SALON_VERSION;

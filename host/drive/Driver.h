@@ -2,9 +2,9 @@
 
 #include "engine/core/RandomSource.h"
 #include "engine/files/Image.h"
+#include "engine/files/ScratchFolder.h"
 #include "host/Session.h"
 #include "host/drive/FrameTimes.h"
-#include "host/drive/TemporaryFolder.h"
 
 #include <functional>
 #include <map>
@@ -92,7 +92,7 @@ private:
     bool release(engine::TouchPhase phase, int finger);
 
     Options _options;
-    std::optional<TemporaryFolder> _temporaryData;
+    std::optional<engine::ScratchFolder> _temporaryData;
     std::vector<std::string> _sounds;
     std::unique_ptr<Session> _session;
     engine::RandomSource _chance;

@@ -48,12 +48,14 @@ struct JavaServices::Impl {
 std::unique_ptr<JavaServices> JavaServices::start(const Options& options, ServiceHost& host,
                                                   std::string& error) {
     const fs::path library = gameLibrary();
-    const fs::path jar = library.parent_path() / "pearlsalon-services.jar";
+    const fs::path jar =
+        options.jar.empty() ? library.parent_path() / "pearlsalon-services.jar" : options.jar;
     if (std::error_code ignored; !fs::is_regular_file(jar, ignored)) {
         error = "cannot find the Java services in " + jar.string();
         return nullptr;
     }
-    std::unique_ptr<JavaVm> vm = JavaVm::start(jar, options.checkJni, error);
+    const fs::path vmLibrary = options.vm.empty() ? SALON_JVM_LIBRARY : options.vm;
+    std::unique_ptr<JavaVm> vm = JavaVm::start(vmLibrary, jar, options.checkJni, error);
     if (!vm) {
         return nullptr;
     }

@@ -22,6 +22,10 @@ public:
         std::string version;
         /// The program that is given a shared picture. Empty: none is started, and sharing succeeds.
         std::string opener = "xdg-open";
+        /// The VM's library. Empty: that of the Java which the game was built with.
+        std::filesystem::path vm{};
+        /// The services' classes. Empty: the jar beside the game's library.
+        std::filesystem::path jar{};
         /// Keeps the calls for `takeCalls`.
         bool recordCalls = false;
         /// Has the VM report any misuse of JNI.

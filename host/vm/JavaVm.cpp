@@ -74,8 +74,9 @@ std::vector<std::string> vmFlags(const std::filesystem::path& jar, bool checkJni
 
 } // namespace
 
-std::unique_ptr<JavaVm> JavaVm::start(const std::filesystem::path& jar, bool checkJni, std::string& error) {
-    void* library = dlopen(SALON_JVM_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
+std::unique_ptr<JavaVm> JavaVm::start(const std::filesystem::path& vmLibrary,
+                                      const std::filesystem::path& jar, bool checkJni, std::string& error) {
+    void* library = dlopen(vmLibrary.c_str(), RTLD_NOW | RTLD_GLOBAL);
     void* createVm = library ? dlsym(library, "JNI_CreateJavaVM") : nullptr;
     if (!createVm) {
         error = std::string("cannot load the Java VM: ") + dlerror();

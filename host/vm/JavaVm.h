@@ -12,7 +12,8 @@ namespace host {
 class JavaVm {
 public:
     /// On failure gives null, and in `error` one line for the user.
-    [[nodiscard]] static std::unique_ptr<JavaVm> start(const std::filesystem::path& jar, bool checkJni,
+    [[nodiscard]] static std::unique_ptr<JavaVm> start(const std::filesystem::path& vmLibrary,
+                                                       const std::filesystem::path& jar, bool checkJni,
                                                        std::string& error);
 
     JavaVm(JavaVM* vm, JNIEnv* env) : _vm(vm), _env(env) {}

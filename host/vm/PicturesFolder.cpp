@@ -1,9 +1,10 @@
 #include "host/vm/PicturesFolder.h"
 
+#include "host/Installation.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
@@ -13,15 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A relative path in one of these variables counts as none.
-fs::path folderIn(const char* variable, const fs::path& fallback) {
-    const char* value = std::getenv(variable);
-    return value && *value == '/' ? value : fallback;
-}
-
 fs::path homeFolder() {
     const passwd* user = getpwuid(getuid());
-    return folderIn("HOME", user ? user->pw_dir : ".");
+    return folderFromEnvironment("HOME", user ? user->pw_dir : ".");
 }
 
 /// Reads a line such as XDG_PICTURES_DIR="$HOME/Bilder". The file is shell syntax, but is never run.
@@ -43,7 +38,7 @@ fs::path picturesFolder() {
     constexpr std::string_view kHome = "$HOME";
     const fs::path home = homeFolder();
     const std::string folder =
-        configuredFolder(folderIn("XDG_CONFIG_HOME", home / ".config") / "user-dirs.dirs");
+        configuredFolder(folderFromEnvironment("XDG_CONFIG_HOME", home / ".config") / "user-dirs.dirs");
     if (folder.starts_with(kHome)) {
         return home.string() + folder.substr(kHome.size());
     }

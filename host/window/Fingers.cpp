@@ -6,6 +6,12 @@ using namespace engine;
 
 namespace host {
 
+namespace {
+
+constexpr float kShortestMove = 1;
+
+} // namespace
+
 void Fingers::setArea(PixelSize window, Size points) {
     _window = window;
     _points = points;
@@ -35,10 +41,19 @@ void Fingers::handle(const SDL_Event& event) {
     }
 }
 
+void Fingers::reportMoves() {
+    for (auto& [source, finger] : _down) {
+        if (glm::distance(finger.location, finger.reportedLocation) >= kShortestMove) {
+            finger.reportedLocation = finger.location;
+            _receiver({finger.id, TouchPhase::Moved, finger.location});
+        }
+    }
+}
+
 void Fingers::cancelAll() {
     while (!_down.empty()) {
         const auto [source, last] = *_down.begin();
-        report(source, TouchPhase::Cancelled, last.location);
+        update(source, TouchPhase::Cancelled, last.location);
     }
 }
 
@@ -61,13 +76,13 @@ void Fingers::handleTouch(const SDL_TouchFingerEvent& event) {
     if (event.type == SDL_FINGERDOWN) {
         begin(source, point);
     } else {
-        report(source, event.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved, point);
+        update(source, event.type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved, point);
     }
 }
 
 void Fingers::follow(TouchPhase phase, Vec2 point) {
-    report(kMouse, phase, point);
-    report(kMirror, phase, _points.toVec2() - point);
+    update(kMouse, phase, point);
+    update(kMirror, phase, _points.toVec2() - point);
 }
 
 /// The second finger is down for as long as both Ctrl and the mouse button are.
@@ -80,35 +95,38 @@ void Fingers::placeMirror() {
     if (_ctrlHeld) {
         begin(kMirror, mirrored);
     } else {
-        report(kMirror, TouchPhase::Ended, mirrored);
+        update(kMirror, TouchPhase::Ended, mirrored);
     }
 }
 
 /// Nothing begins on the bars.
 void Fingers::begin(const Source& source, Vec2 point) {
     if (!_down.contains(source) && Rect({}, _points).contains(point)) {
-        _down.emplace(source, TouchEvent{unusedId(), TouchPhase::Began, point});
-        report(source, TouchPhase::Began, point);
+        reportMoves();
+        const int id = unusedId();
+        _down.emplace(source, Finger{id, point, point});
+        _receiver({id, TouchPhase::Began, point});
     }
 }
 
 /// A finger that strays from the game stays at its edge.
-void Fingers::report(const Source& source, TouchPhase phase, Vec2 point) {
+void Fingers::update(const Source& source, TouchPhase phase, Vec2 point) {
     const auto found = _down.find(source);
     if (found == _down.end()) {
         return;
     }
-    const TouchEvent event{found->second.finger, phase, glm::clamp(point, Vec2(), _points.toVec2())};
-    found->second = event;
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
-        _down.erase(found);
+    const Vec2 location = glm::clamp(point, Vec2(), _points.toVec2());
+    if (phase == TouchPhase::Moved) {
+        found->second.location = location;
+        return;
     }
-    _receiver(event);
+    reportMoves();
+    _receiver({_down.extract(found).mapped().id, phase, location});
 }
 
 int Fingers::unusedId() const {
     int id = 0;
-    while (std::ranges::any_of(_down, [&id](const auto& entry) { return entry.second.finger == id; })) {
+    while (std::ranges::any_of(_down, [&id](const auto& entry) { return entry.second.id == id; })) {
         ++id;
     }
     return id;

@@ -45,6 +45,7 @@ void WindowLoop::handlePendingEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
         handle(event);
     }
+    _fingers.reportMoves();
 }
 
 void WindowLoop::handle(const SDL_Event& event) {

@@ -2,7 +2,7 @@
 #include "engine/core/Log.h"
 #include "host/CommandLine.h"
 #include "host/Installation.h"
-#include "host/QuietStderr.h"
+#include "host/QuietStream.h"
 #include "host/window/MixerAudio.h"
 #include "host/window/WindowLoop.h"
 
@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kProgram = "pearl-salon";
 
 std::unique_ptr<MixerAudio> openSoundQuietly() {
-    const QuietStderr quiet;
+    const QuietStream quiet(QuietStream::kErrors);
     return MixerAudio::open();
 }
 
@@ -85,8 +85,11 @@ int main(int count, char** words) {
         std::cout << "Pearl Salon " << gameVersion() << '\n';
         return EXIT_SUCCESS;
     }
+    std::optional<QuietStream> quiet;
     if (verbose) {
         engine::setLogThreshold(engine::LogPriority::Debug);
+    } else {
+        quiet.emplace(QuietStream::kOutput); // The game marks its timed events there.
     }
     options.windowMode = fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed;
     return play(options);

@@ -58,6 +58,20 @@ TEST_F(FingersTest, LeftButtonIsAFingerThatStaysOnTheGame) {
     EXPECT_THAT(heard, ElementsAre("down 0 at 20,20", "move 0 at 0,160", "up 0 at 640,960"));
 }
 
+TEST_F(FingersTest, PixelStepsGatherIntoOneMoveAFrameOfAPointAtLeast) {
+    fingers.setArea({1280, 1920}, {640, 960});
+    button(SDL_MOUSEBUTTONDOWN, 200, 920);
+    for (const int x : {201, 202, 203}) {
+        motion(x, 920);
+        fingers.reportMoves();
+    }
+    for (const int y : {919, 910, 900}) {
+        motion(204, y);
+    }
+    fingers.reportMoves();
+    EXPECT_THAT(heard, ElementsAre("down 0 at 100,500", "move 0 at 101,500", "move 0 at 102,510"));
+}
+
 TEST_F(FingersTest, CtrlAddsAMirroredFingerForAsLongAsItIsHeld) {
     ctrl(true);
     button(SDL_MOUSEBUTTONDOWN, 150, 240);

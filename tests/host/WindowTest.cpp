@@ -53,6 +53,7 @@ TEST_F(WindowTest, OpensToFitTheDesktopAloneAndInSilenceUntilTerminated) {
     ChildProcess game({SALON_WINDOW_PROGRAM});
     ChildProcess geometry(onWindow("getwindowgeometry | grep Geometry"));
     EXPECT_THAT(geometry.readLine().value_or(""), HasSubstr("461x691")) << game.errors();
+    EXPECT_EQ(std::filesystem::read_symlink("/proc/" + std::to_string(game.id()) + "/fd/1"), "/dev/null");
 
     ChildProcess second({SALON_WINDOW_PROGRAM});
     EXPECT_EQ(second.finish(), 1);
@@ -118,6 +119,23 @@ TEST(SessionTest, SavesWhatTheGameDidNotFlushOnGoingToTheBackgroundAndAtTheEnd) 
     userDefaults().setInt("pearls", 2);
     session.reset();
     EXPECT_EQ(savedPearls(), 2);
+}
+
+TEST(SessionTest, SaysWhichPartOfJavaIsMissing) {
+    const TemporaryFolder folder;
+    const auto refusal = [&](const std::string& vm, const std::string& jar) {
+        Session::Options options{folder.path(), GlWindow::Mode::Offscreen, kDesignSize, {}};
+        options.services.vm = vm;
+        options.services.jar = jar;
+        std::string error;
+        EXPECT_FALSE(Session::open(options, error));
+        return error;
+    };
+    const std::string absent = folder.pathOf("absent");
+    const std::string damaged = folder.write("damaged.jar", "no classes");
+    EXPECT_THAT(refusal(absent, ""), HasSubstr("cannot load the Java VM: " + absent));
+    EXPECT_EQ(refusal("", absent), "cannot find the Java services in " + absent);
+    EXPECT_EQ(refusal("", damaged), "cannot load the Java services from " + damaged);
 }
 
 TEST(FramePacerTest, NeverRunsAheadOfTheInterval) {

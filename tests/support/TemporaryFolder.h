@@ -1,28 +1,23 @@
 #pragma once
 
+#include "engine/files/ScratchFolder.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 
-/// A new empty folder, removed with all it holds when this goes out of scope.
-class TemporaryFolder {
+/// A scratch folder for a test to write its files in.
+class TemporaryFolder : public engine::ScratchFolder {
 public:
-    TemporaryFolder() : _path(std::filesystem::temp_directory_path() / "salon-test-XXXXXX") {
-        if (!mkdtemp(_path.data())) {
-            std::abort();
+    TemporaryFolder() {
+        if (path().empty()) {
+            std::abort(); // Or the files would go to the root folder.
         }
     }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(_path, ignored);
-    }
 
-    const std::string& path() const { return _path; }
-    std::string pathOf(std::string_view name) const { return _path + '/' + std::string(name); }
+    std::string pathOf(std::string_view name) const { return path() + '/' + std::string(name); }
 
     /// Writes a file, with the folders that lead to it, and gives its full path.
     std::string write(std::string_view name, std::string_view bytes) const {
@@ -31,7 +26,4 @@ public:
         std::ofstream(file, std::ios::binary) << bytes;
         return file;
     }
-
-private:
-    std::string _path;
 };
