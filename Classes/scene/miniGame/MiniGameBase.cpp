@@ -199,11 +199,11 @@ void MiniGameBase::followAnswer(MiniGameBaseEventType event, Scene* (*createFres
         music->resumeBackgroundMusic();
         break;
     case MiniGameBaseEventType::Restart:
-        music->stopBackGroundMusic();
+        music->endBackGroundMusic();
         director().replaceScene(createFreshScene());
         break;
     case MiniGameBaseEventType::Quit:
-        music->stopBackGroundMusic();
+        music->endBackGroundMusic();
         director().popScene();
         break;
     }

@@ -53,6 +53,11 @@ void LQAudioUtil::stopBackGroundMusic() {
     audio().stopMusic();
 }
 
+void LQAudioUtil::endBackGroundMusic() {
+    stopBackGroundMusic();
+    _rememberedMusic.clear();
+}
+
 void LQAudioUtil::pauseBackgroundMusic() {
     audio().pauseMusic();
 }

@@ -12,7 +12,10 @@ public:
     void preloadBackgroundMusic(const std::string& path);
     /// Loops the track. The same path again changes nothing; while music is off it is only remembered.
     void playBackGroundMusic(const std::string& path);
+    /// The track stays remembered, so asking for it again does not start it.
     void stopBackGroundMusic();
+    /// Stops the track and forgets it: whichever is asked for next starts from its beginning.
+    void endBackGroundMusic();
     void pauseBackgroundMusic();
     void resumeBackgroundMusic();
 

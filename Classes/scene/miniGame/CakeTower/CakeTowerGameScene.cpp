@@ -38,6 +38,7 @@ constexpr Size kPointsCell{82, 96};
 constexpr float kPointsBelowTop = 200;
 constexpr float kPointsSeconds = 1;
 
+constexpr char kAwardLayout[] = "award_cake.vlb";
 /// The award is taken from this far below, so that it never hangs in the sliding cake's way.
 constexpr float kAwardReach = 170;
 constexpr int kFewestLayersToAward = 10;
@@ -92,8 +93,6 @@ bool CakeTowerGameScene::init() {
     if (!initWithVLBFile("btn_suspend_ui.vlb")) {
         return false;
     }
-    LQAudioUtil::getInstance()->playBackGroundMusic("sounds/bg/HAPPY_CATCHY.mp3");
-    LQAudioUtil::getInstance()->resumeBackgroundMusic();
     setBackground("content/miniGame/cakeTower/bg.png");
     _playLayer = Layer::create();
     addToContentLayer(_playLayer);
@@ -105,6 +104,13 @@ bool CakeTowerGameScene::init() {
         scheduleUpdate();
     }
     return true;
+}
+
+void CakeTowerGameScene::onEnterStage() {
+    StudioLayer::onEnterStage();
+    // No sooner: the map pauses whatever music plays as it leaves.
+    LQAudioUtil::getInstance()->playBackGroundMusic("sounds/bg/HAPPY_CATCHY.mp3");
+    LQAudioUtil::getInstance()->resumeBackgroundMusic();
 }
 
 void CakeTowerGameScene::initPhysics() {
@@ -328,10 +334,12 @@ void CakeTowerGameScene::showComboAnimation(Vec2 position) {
 // The award
 
 void CakeTowerGameScene::createAwardNode() {
-    _awardNode = GXHelper::getInstance()->loadRunVLBAction("award_cake.vlb", "standby", true);
-    if (!_awardNode) {
+    _awardNode = GXHelper::getInstance()->loadVLB(kAwardLayout);
+    _awardTimeline = GXHelper::getInstance()->getActionTimeLine(kAwardLayout, _awardNode);
+    if (!_awardTimeline) {
         return;
     }
+    _awardTimeline->play("standby", true);
     showView(_awardNode, "diamond", false);
     for (const char* name : {"coin_1_1", "coin_2_2"}) {
         if (auto* coin = findView<Sprite>(_awardNode, name)) {
@@ -356,6 +364,7 @@ void CakeTowerGameScene::doCollectionGoldAnimation() {
     ++_coinCount;
     _awardNode->runAction(act::sequence(act::moveBy(kAwardRiseSeconds, {0, kAwardRise}), act::call([this] {
                                             std::exchange(_awardNode, nullptr)->removeFromParent();
+                                            _awardTimeline = nullptr;
                                             _collectingAward = false;
                                         })));
 }

@@ -16,6 +16,7 @@ public:
     static CakeTowerGameScene* create();
 
     bool init() override;
+    void onEnterStage() override;
     void update(float seconds) override;
 
     virtual bool touchBegan(engine::Touch&) { return true; }
@@ -79,6 +80,7 @@ private:
     std::vector<engine::Handle<engine::Sprite>> _clouds;
     bool _movingRight = false;
     engine::Handle<Node> _awardNode;
+    engine::Handle<engine::ui::Timeline> _awardTimeline;
     bool _collectingAward = false;
     int _coinCount = 0;
     /// Perfect drops in a row.

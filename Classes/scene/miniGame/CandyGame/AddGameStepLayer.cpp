@@ -36,7 +36,7 @@ bool AddGameStepLayer::init(bool) {
 
 void AddGameStepLayer::onEnterStage() {
     StudioLayer::onEnterStage();
-    _adsTakeover.begin(this);
+    _savedAdsDelegates.begin(this);
 }
 
 void AddGameStepLayer::onEnterTransitionFinished() {
@@ -45,7 +45,7 @@ void AddGameStepLayer::onEnterTransitionFinished() {
 }
 
 void AddGameStepLayer::onExitStage() {
-    _adsTakeover.end();
+    _savedAdsDelegates.end();
     StudioLayer::onExitStage();
 }
 
@@ -70,7 +70,7 @@ void AddGameStepLayer::onAdsRewarded(int, std::string, int, bool skipped) {
 }
 
 void AddGameStepLayer::close(bool result) {
-    _adsTakeover.end();
+    _savedAdsDelegates.end();
     callIfSet(std::exchange(closeCallback, nullptr), result);
     removeFromParent();
 }

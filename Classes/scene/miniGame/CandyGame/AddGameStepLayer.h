@@ -30,5 +30,5 @@ private:
     void dealAdsReward() { _budget.recordRewardedVideo(); }
 
     RewardVideoBudget _budget;
-    AdsTakeover _adsTakeover;
+    AdsTakeover _savedAdsDelegates;
 };

@@ -1,7 +1,6 @@
 #include "scene/miniGame/CandyGame/CandyGameScene.h"
 
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/RandomSource.h"
 #include "engine/input/Listeners.h"
 #include "engine/scene/Director.h"
@@ -35,6 +34,11 @@ constexpr int kBonusShownPerLevel = 1000;
 constexpr int kFlightQueueLength = 6;
 constexpr float kFlightSpacingSeconds = 0.1f;
 constexpr float kSwellSeconds = 0.3f;
+
+void startMusic() {
+    LQAudioUtil::getInstance()->endBackGroundMusic();
+    LQAudioUtil::getInstance()->playBackGroundMusic(kMusic);
+}
 
 /// Swells, waits for its turn and flies.
 TimedAction* flight(Vec2 from, Vec2 to, float wait) {
@@ -80,15 +84,13 @@ bool CandyGameScene::init() {
 void CandyGameScene::onEnterTransitionFinished() {
     Layer::onEnterTransitionFinished();
     // No sooner: the level that this one replaces stops the music as it leaves.
-    audio().playMusic(kMusic, true);
+    startMusic();
     GuidePopup::show();
 }
 
 void CandyGameScene::onExitStage() {
     Layer::onExitStage();
-    LQAudioUtil::getInstance()->stopBackGroundMusic();
-    // It never heard of this game's music. Unless it forgets the map's, it will not start that again.
-    LQAudioUtil::getInstance()->playBackGroundMusic("");
+    LQAudioUtil::getInstance()->endBackGroundMusic();
 }
 
 // The start of a level
@@ -103,7 +105,7 @@ void CandyGameScene::restartGame() {
     addChild(_batchNode);
     addHud();
     if (isOnStage()) {
-        audio().playMusic(kMusic, true);
+        startMusic();
     }
 }
 
@@ -149,7 +151,7 @@ void CandyGameScene::addHud() {
 void CandyGameScene::showMissonAnimation() {
     if (Node* objectives =
             candy::flashLayout(*this, "objectives.vlb", "in", kLayoutZ, [this] { startPlay(); })) {
-        audio().playEffect(candy::kOpeningSound);
+        LQAudioUtil::getInstance()->playEffect(candy::kOpeningSound);
         CandyHud::showObjectives(objectives, *_missionCfg);
     }
 }
@@ -264,7 +266,7 @@ void CandyGameScene::changeLeftStepsToCandy() {
     }
     CandySprite& chosen = spriteOf(plain[randomSource().below(static_cast<int>(plain.size()))]);
     chosen.setDisplayMode(_board.indexOf(chosen) % 2 == 0 ? DisplayMode::Horizontal : DisplayMode::Vertical);
-    audio().playEffect("audio/3_star.mp3");
+    LQAudioUtil::getInstance()->playEffect("audio/3_star.mp3");
     runScoreAnimation(chosen.getPosition(),
                       MissionCfgManager::getInstance()->getMissionLevel() * kBonusShownPerLevel);
     stopCycle();

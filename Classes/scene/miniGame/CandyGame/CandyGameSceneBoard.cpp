@@ -1,4 +1,4 @@
-#include "engine/audio/Audio.h"
+#include "depends/lqlibrary/audio/LQAudioUtil.h"
 #include "engine/core/Log.h"
 #include "engine/core/RandomSource.h"
 #include "engine/motion/Actions.h"
@@ -42,7 +42,7 @@ TimedAction* landing() {
     constexpr int kSounds = 4;
     const std::string sound = formatText("audio/candy_fall_%d.mp3", randomSource().intBetween(1, kSounds));
     return act::sequence(act::moveBy(kUpSeconds, kBounce), act::moveBy(kDownSeconds, -kBounce),
-                         act::call([sound] { audio().playEffect(sound); }));
+                         act::call([sound] { LQAudioUtil::getInstance()->playEffect(sound); }));
 }
 
 void slideTo(Node& candy, Vec2 target, bool comesBack) {
@@ -184,7 +184,8 @@ bool CandyGameScene::isAnyCandyMoving() const {
 void CandyGameScene::checkAndRemoveChain() {
     const CandyBoard::Pass pass = _board.markChain();
     if (pass.made != DisplayMode::Normal) {
-        audio().playEffect(pass.made == DisplayMode::Five ? "audio/3_star.mp3" : "audio/2_star.mp3");
+        LQAudioUtil::getInstance()->playEffect(pass.made == DisplayMode::Five ? "audio/3_star.mp3"
+                                                                              : "audio/2_star.mp3");
     }
     if (pass.removalWaits) {
         // The move is not over: the marked candies may yet finish a mission.
@@ -192,7 +193,7 @@ void CandyGameScene::checkAndRemoveChain() {
         return;
     }
     if (pass.foundChain) {
-        audio().playEffect("audio/1_star.mp3");
+        LQAudioUtil::getInstance()->playEffect("audio/1_star.mp3");
     }
     removeCandy();
 }
@@ -227,7 +228,7 @@ void CandyGameScene::showEffect(DisplayMode effect, Vec2 position) {
     } else if (effect == DisplayMode::Vertical) {
         explodeSpecialV(position);
     } else if (effect == DisplayMode::Five) {
-        audio().playEffect(kBlastSound);
+        LQAudioUtil::getInstance()->playEffect(kBlastSound);
     }
 }
 
@@ -273,7 +274,7 @@ void CandyGameScene::strikeLightning(Vec2 position, float rotation, Vec2 scorePo
     if (lightning) {
         lightning->setPosition(position);
         lightning->setRotation(rotation);
-        audio().playEffect(kBlastSound);
+        LQAudioUtil::getInstance()->playEffect(kBlastSound);
         runScoreAnimation(scorePosition, _pendingScore);
     }
 }

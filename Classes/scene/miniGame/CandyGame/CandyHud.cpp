@@ -1,6 +1,6 @@
 #include "scene/miniGame/CandyGame/CandyHud.h"
 
-#include "engine/audio/Audio.h"
+#include "depends/lqlibrary/audio/LQAudioUtil.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Actions.h"
 #include "framework/ShowView.h"
@@ -116,7 +116,7 @@ void CandyHud::collect(int mission) {
     icon.stopAllActions();
     icon.runAction(act::sequence(act::scaleTo(kIconBumpSeconds, kIconBumpScale),
                                  act::scaleTo(kIconBumpSeconds, kIconScale)));
-    audio().playEffect("collect_candy.mp3");
+    LQAudioUtil::getInstance()->playEffect("collect_candy.mp3");
     --_missionsLeft[mission].count;
     showMissionsLeft();
 }

@@ -2,7 +2,7 @@
 
 #include "component/helper/GXHelper.h"
 #include "depends/itemstore/ZRTManager.h"
-#include "engine/audio/Audio.h"
+#include "depends/lqlibrary/audio/LQAudioUtil.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextAtlas.h"
@@ -50,8 +50,8 @@ bool EndGamePopup::init(int score, bool failed) {
         return false;
     }
     coins = score / kPointsPerCoin;
-    audio().playEffect(candy::kOpeningSound);
-    audio().playEffect(failed ? "audio/mission_fail.mp3" : "audio/mission_complete.mp3");
+    LQAudioUtil::getInstance()->playEffect(candy::kOpeningSound);
+    LQAudioUtil::getInstance()->playEffect(failed ? "audio/mission_fail.mp3" : "audio/mission_complete.mp3");
     const candy::Layout layout = candy::addLayout(*this, failed ? VLB_FILE_ANI_FAILED : VLB_FILE_ANI_SUCESSS);
     layoutRoot = layout.root;
     layoutTimeline = layout.timeline;
@@ -61,14 +61,14 @@ bool EndGamePopup::init(int score, bool failed) {
     }
     showCoins();
     MiniGameBase::showScores(layoutRoot, GameType::Candy, score);
-    _adsTakeover.begin(this);
+    savedListeners.begin(this);
     updateVideoBtn();
     setClickForBtns(layoutRoot);
     return true;
 }
 
 void EndGamePopup::onExitStage() {
-    _adsTakeover.end();
+    savedListeners.end();
     Layer::onExitStage();
 }
 
@@ -125,7 +125,7 @@ void EndGamePopup::dismiss() {
     if (coins > 0) {
         ZRTManager::getInstance()->addVGC(coinsDue());
     }
-    _adsTakeover.end();
+    savedListeners.end();
     candy::playOnce(layoutTimeline, "out", [this] {
         const CustomLevelConfig& custom = MissionCfgManager::getInstance()->getCustomLevelConfig();
         director().replaceScene(CandyGameScene::createSceneWithCustomConfig(custom));

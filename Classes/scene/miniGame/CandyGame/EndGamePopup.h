@@ -39,5 +39,5 @@ private:
     int coins = 0;
     bool videoUsed = false;
     bool _answered = false;
-    AdsTakeover _adsTakeover;
+    AdsTakeover savedListeners;
 };

@@ -2,7 +2,7 @@
 
 #include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/ads/LQAdsManager.h"
-#include "engine/audio/Audio.h"
+#include "depends/lqlibrary/audio/LQAudioUtil.h"
 #include "engine/motion/Actions.h"
 #include "framework/FindView.h"
 #include "scene/miniGame/CandyGame/CandyStagecraft.h"
@@ -29,7 +29,7 @@ bool GamePausePopup::init(RestartCallback onRestart) {
     if (!Layer::init()) {
         return false;
     }
-    audio().playEffect(candy::kOpeningSound);
+    LQAudioUtil::getInstance()->playEffect(candy::kOpeningSound);
     const candy::Layout layout = candy::addLayout(*this, "game_suspend.vlb");
     _rootNode = layout.root;
     candy::playOnce(layout.timeline, "in");

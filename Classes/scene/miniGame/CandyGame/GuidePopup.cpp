@@ -2,7 +2,6 @@
 
 #include "component/helper/GXHelper.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/ui/LayoutLoader.h"
 #include "scene/miniGame/CandyGame/CandyStagecraft.h"
@@ -24,7 +23,7 @@ bool GuidePopup::init() {
     if (!Layer::init()) {
         return false;
     }
-    audio().playEffect(candy::kOpeningSound);
+    LQAudioUtil::getInstance()->playEffect(candy::kOpeningSound);
     const candy::Layout layout = candy::addLayout(*this, "eliminate_guide.vlb");
     _rootNode = layout.root;
     _timeline = layout.timeline;

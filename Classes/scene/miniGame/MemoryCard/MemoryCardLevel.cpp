@@ -3,7 +3,6 @@
 #include "component/helper/GXHelper.h"
 #include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/RandomSource.h"
 #include "engine/input/Listeners.h"
 #include "engine/motion/Actions.h"
@@ -156,7 +155,7 @@ void MemoryCardLevel::lockBriefly() {
 }
 
 void MemoryCardLevel::takePair(Card* first, Card* second) {
-    audio().playEffect("ye.mp3");
+    LQAudioUtil::getInstance()->playEffect("ye.mp3");
     second->flipToFront([this, first, second] {
         vanish(first, kTintedVariance);
         vanish(second, kPlainVariance);

@@ -1,5 +1,6 @@
 #include "MiniGameTest.h"
 #include "component/helper/GXHelper.h"
+#include "depends/lqlibrary/audio/LQAudioUtil.h"
 #include "scene/miniGame/MemoryCard/LevelTable.h"
 #include "scene/miniGame/MemoryCard/MemoryCardScene.h"
 #include "scene/miniGame/MemoryCard/ScoreStrategy.h"
@@ -147,6 +148,14 @@ TEST_F(MemoryCardTest, APauseInTheCountDownNeitherStartsNorSkipsIt) {
     EXPECT_THAT(nodesOf<Card>(), IsEmpty());
     answer("btn_play");
     EXPECT_THAT(nodesOf<Card>(), SizeIs(4));
+}
+
+TEST_F(MemoryCardTest, APairMakesNoSoundWhileSoundIsOff) {
+    LQAudioUtil::getInstance()->closeAllAudio();
+    forgetCalls();
+    startGame();
+    clearBoard();
+    EXPECT_THAT(sounds(), IsEmpty());
 }
 
 } // namespace

@@ -106,6 +106,14 @@ TEST_F(CandyGame, FromTheChooserThroughTheGuideToAWinAndTheNextLevel) {
     EXPECT_THAT(takeLoggedErrors(), IsEmpty());
 }
 
+TEST_F(CandyGame, ALevelMakesNoSoundWhileSoundIsOff) {
+    LQAudioUtil::getInstance()->closeAllAudio();
+    forgetCalls();
+    open(1);
+    playToTheEnd();
+    EXPECT_THAT(sounds(), IsEmpty());
+}
+
 TEST_F(CandyGame, AVideoBuysFiveMovesAndTheCountdownLosesTheLevel) {
     loseTheLastLevel();
     tap("btn_watch");
