@@ -73,7 +73,11 @@ void Driver::launch(Session::FirstScene scene) {
     }
 }
 
-void Driver::runFrame(bool drawn) {
+bool Driver::isDrawn(bool endsWait) {
+    return (endsWait || _options.drawsEveryFrame) && _framesWorthDrawing++ % _options.drawsOneFrameIn == 0;
+}
+
+void Driver::runFrame(bool endsWait) {
     // A frame is no whole number of microseconds, so the clock is moved by what the total has grown.
     const auto microsecondsAt = [](std::int64_t frame) { return frame * 1'000'000 / kFramesPerSecond; };
     ++_frameCount;
@@ -84,7 +88,7 @@ void Driver::runFrame(bool drawn) {
     }
     textures().waitForLoads();
     _session->services().waitUntilIdle();
-    if (!drawn && !_options.drawsEveryFrame) {
+    if (!isDrawn(endsWait)) {
         director().runFrameUnseen(kFrameSeconds);
         return;
     }

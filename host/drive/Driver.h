@@ -28,6 +28,8 @@ public:
         std::optional<std::int64_t> clock; ///< Seconds since the epoch; the present when not given.
         /// Off: of the frames of a wait, only the last is drawn.
         bool drawsEveryFrame = true;
+        /// Above 1: of the frames that would be drawn, only one in so many is.
+        int drawsOneFrameIn = 1;
         bool checkJni = false;
     };
 
@@ -87,7 +89,8 @@ public:
 private:
     explicit Driver(const Options& options);
 
-    void runFrame(bool drawn);
+    void runFrame(bool endsWait);
+    bool isDrawn(bool endsWait);
     void send(engine::TouchPhase phase, int finger, engine::Vec2 point);
     bool release(engine::TouchPhase phase, int finger);
 
@@ -100,6 +103,7 @@ private:
     std::map<std::string, std::string> _serviceSettings;
     FrameTimes _frameTimes;
     std::int64_t _frameCount = 0;
+    std::int64_t _framesWorthDrawing = 0;
     bool _launched = false;
 };
 

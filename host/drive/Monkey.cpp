@@ -16,6 +16,8 @@ constexpr int kMostStrokesInDrag = 3;
 constexpr float kLongestStroke = 240;
 constexpr float kLongestIdle = 1.5f;
 constexpr float kLongestAbsence = 2;
+constexpr int kMostFramesBetweenTaps = 12;
+constexpr int kUrgesBeforeLeaving = 12;
 
 Rect screenRect() {
     return {{0, 0}, director().getVisibleSize()};
@@ -29,17 +31,22 @@ bool isHandSized(const Node& node) {
 
 } // namespace
 
-std::set<std::string> Monkey::play(int events) {
+std::set<std::string> Monkey::play(int events, const std::function<bool()>& goesOn) {
     const auto servicesBefore = _driver.serviceSettings();
     _driver.foreground();
     std::set<std::string> screens;
-    for (int done = 0; done <= events; ++done) {
-        const std::vector<std::string> shown = screenClasses();
-        screens.insert(shown.begin(), shown.end());
-        if (done < events) {
-            act();
+    const auto look = [&screens] {
+        std::ranges::move(screenClasses(), std::inserter(screens, screens.end()));
+    };
+    look();
+    for (int done = 0; done < events; ++done) {
+        act();
+        look();
+        if (goesOn && !goesOn()) {
+            break;
         }
     }
+    liftThumb();
     declineToQuit();
     for (const auto& [name, value] : servicesBefore) {
         std::ignore = _driver.setService(name, value);
@@ -53,10 +60,11 @@ void Monkey::act() {
         void (Monkey::*perform)();
     };
     static constexpr Habit kHabits[] = {
-        {38, &Monkey::tapWidget},   {16, &Monkey::tapAnywhere},    {12, &Monkey::dragFromNode},
-        {8, &Monkey::dragAnywhere}, {6, &Monkey::useTwoFingers},   {4, &Monkey::cancelTouch},
-        {2, &Monkey::pressBack},    {2, &Monkey::visitBackground}, {2, &Monkey::changeService},
-        {10, &Monkey::idle},
+        {32, &Monkey::tapWidget},    {5, &Monkey::tapTwice},        {12, &Monkey::tapAnywhere},
+        {12, &Monkey::dragFromNode}, {6, &Monkey::dragAnywhere},    {5, &Monkey::useTwoFingers},
+        {5, &Monkey::slap},          {6, &Monkey::restOrLiftThumb}, {3, &Monkey::cancelTouch},
+        {2, &Monkey::pressBack},     {2, &Monkey::visitBackground}, {2, &Monkey::changeService},
+        {8, &Monkey::idle},
     };
     int roll = _chance.below(100);
     for (const Habit& habit : kHabits) {
@@ -69,6 +77,13 @@ void Monkey::act() {
 
 void Monkey::tapWidget() {
     tap(pointOnNode(isTouchable));
+}
+
+void Monkey::tapTwice() {
+    const Vec2 point = pointOnNode(isTouchable);
+    tap(point);
+    _driver.runFrames(_chance.below(kMostFramesBetweenTaps));
+    tap(point);
 }
 
 void Monkey::tapAnywhere() {
@@ -97,6 +112,34 @@ void Monkey::useTwoFingers() {
     }
 }
 
+/// Both hands come down and go up between two frames, so that the second meets what the first has only begun.
+void Monkey::slap() {
+    declineToQuit();
+    const Vec2 points[] = {pointOnNode(isTouchable),
+                           pointOnNode(_chance.below(2) == 0 ? isTouchable : isHandSized)};
+    const int firstFinger = _thumb.value_or(0) + 1;
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+        _driver.session().touch({firstFinger, phase, points[0]});
+        _driver.session().touch({firstFinger + 1, phase, points[1]});
+    }
+    _driver.runFrames(1);
+}
+
+/// A pop-up or a lock keeps off new fingers, but not this one.
+void Monkey::restOrLiftThumb() {
+    if (_thumb) {
+        liftThumb();
+    } else {
+        _thumb = press(pointOnNode(_chance.below(2) == 0 ? isTouchable : isHandSized));
+    }
+}
+
+void Monkey::liftThumb() {
+    if (const std::optional<int> thumb = std::exchange(_thumb, std::nullopt)) {
+        _driver.lift(*thumb);
+    }
+}
+
 void Monkey::cancelTouch() {
     const int finger = press(pointOnNode(isHandSized));
     if (_chance.below(2) == 0) {
@@ -106,7 +149,11 @@ void Monkey::cancelTouch() {
 }
 
 void Monkey::pressBack() {
-    _driver.back();
+    if (isReadyToLeave()) {
+        _driver.back();
+    } else {
+        tapWidget();
+    }
 }
 
 void Monkey::idle() {
@@ -160,6 +207,10 @@ void Monkey::declineToQuit() {
     }
 }
 
+bool Monkey::isReadyToLeave() {
+    return _exits.empty() || _chance.below(kUrgesBeforeLeaving) == 0;
+}
+
 Vec2 Monkey::anyPoint() {
     const Size screen = screenRect().size;
     return {_chance.between(0, screen.width), _chance.between(0, screen.height)};
@@ -167,14 +218,18 @@ Vec2 Monkey::anyPoint() {
 
 /// The middle of a wanted node on the screen, or any point when there is no such node.
 Vec2 Monkey::pointOnNode(bool (*isWanted)(const Node&)) {
-    std::vector<Vec2> points;
-    for (const ShownNode& shown : shownNodes()) {
-        const Vec2 middle = shown.node->getWorldBoundingBox().center();
-        if (screenRect().contains(middle) && isWanted(*shown.node)) {
-            points.push_back(middle);
+    const bool mayLeave = isReadyToLeave();
+    std::vector<ShownNode> candidates = shownNodes();
+    _chance.shuffle(candidates);
+    for (const ShownNode& shown : candidates) {
+        const Node& node = *shown.node;
+        if (isWanted(node) && (mayLeave || !_exits.contains(node.getName()))) {
+            if (const Vec2 middle = node.getWorldBoundingBox().center(); screenRect().contains(middle)) {
+                return middle;
+            }
         }
     }
-    return points.empty() ? anyPoint() : oneOf(points);
+    return anyPoint();
 }
 
 } // namespace host

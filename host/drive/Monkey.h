@@ -12,18 +12,24 @@ class Monkey {
 public:
     explicit Monkey(Driver& driver) : _driver(driver), _chance(driver.chance()) {}
 
+    /// Keeps it on a screen for longer: it mostly passes over the back key and the buttons of these names.
+    void beSlowToLeave(std::set<std::string> exits) { _exits = std::move(exits); }
+
     /// Gives the classes of the screens it saw. Afterwards none of its fingers is down, the game is in the
-    /// foreground, and the services behave as they did before.
-    std::set<std::string> play(int events);
+    /// foreground, and the services behave as they did before. `goesOn` is asked after each event.
+    std::set<std::string> play(int events, const std::function<bool()>& goesOn = {});
 
 private:
     void act();
 
     void tapWidget();
+    void tapTwice();
     void tapAnywhere();
     void dragAnywhere();
     void dragFromNode();
     void useTwoFingers();
+    void slap();
+    void restOrLiftThumb();
     void cancelTouch();
     void pressBack();
     void idle();
@@ -34,6 +40,8 @@ private:
     void tap(engine::Vec2 point);
     void dragFrom(engine::Vec2 point);
     void declineToQuit();
+    void liftThumb();
+    bool isReadyToLeave();
     engine::Vec2 anyPoint();
     engine::Vec2 pointOnNode(bool (*isWanted)(const engine::Node&));
 
@@ -44,6 +52,8 @@ private:
 
     Driver& _driver;
     engine::RandomSource& _chance;
+    std::set<std::string> _exits;
+    std::optional<int> _thumb; ///< A finger that stays down while the others play.
 };
 
 } // namespace host

@@ -47,6 +47,9 @@ public:
     /// splash.
     void startEmpty();
 
+    /// Closes the game as its window's cross would. Another process can then open its data.
+    void shutDown() { _driver.reset(); }
+
     void store(std::string_view key, engine::Value value);
     engine::Value stored(std::string_view key);
     void service(const std::string& name, const std::string& value);
@@ -172,9 +175,12 @@ public:
     /// Started, but not necessarily launched.
     host::Driver& driver();
 
+protected:
+    /// Fails the test and ends it on the spot.
+    void require(bool condition, const std::string& otherwise);
+
 private:
     host::Driver& game();
-    void require(bool condition, const std::string& otherwise);
     void noteLogLine(std::string_view tag, std::string_view message);
     void collectCalls();
     std::vector<std::string> shownValues(const char* key);
