@@ -14,7 +14,8 @@ namespace {
 constexpr const char* kNodeName = "RatingGuideLayer";
 constexpr const char* kUnpaidKey = "KEY_RATED_FLAG";
 constexpr int kReward = 50;
-constexpr int kZOrder = 100;
+/// Its shade must cover the free-store button too, which shares its parent.
+constexpr int kZOrder = StudioLayer::kPopUpZOrder + 1;
 
 bool wasClosedInThisRun = false;
 

@@ -99,6 +99,7 @@ bool NailScene::init() {
     if (!initWithNoFile() || !_model) {
         return false;
     }
+    initArmature();
     furnish("content/nail/NailScene.csv");
     NailController* nails = NailController::getInstance();
     nails->loadData();
@@ -218,7 +219,7 @@ void NailScene::uiClick(Object* sender, TouchPhase phase) {
         });
     } else if (name == "btn_map") {
         salon::leaveForMap();
-        saveFlag("homeToMap", false);
+        salon::askMapForWelcome();
     } else if (name == "btn_table_back") {
         hideGrid();
     } else if (name == "btn_photos") {

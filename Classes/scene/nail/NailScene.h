@@ -40,6 +40,8 @@ public:
     bool onBackKeyDown() override;
 
 private:
+    /// Has nothing left to do: `initModel` builds the hand.
+    void initArmature() {}
     void initUi() override;
     void uiClick(Object* sender, engine::TouchPhase phase) override;
     void previewChanged(bool entered) override;

@@ -6,6 +6,7 @@
 #include "framework/SceneEnter.h"
 #include "scene/map/RatingGuideLayer.h"
 #include "scene/miniGame/GameChooseLayer.h"
+#include "scene/reward/AdsRewardLayer.h"
 #include "support/GameTest.h"
 #include "ui/GotVLBLayer.h"
 
@@ -144,6 +145,19 @@ TEST_F(MapSceneTest, ComingBackFromAMiniGameDoublesNothingAndBringsNoHintsBack) 
     showScene(MapScene::createScene());
     EXPECT_TRUE(isShown("map_tips_1"));
     EXPECT_FALSE(isShown("hand_tip"));
+}
+
+TEST_F(MapSceneTest, TheRatingPopUpCoversTheFreeStoreButton) {
+    service("rating", "on");
+    showMap();
+    wait(0.6);
+    tap("btn_freestore");
+    EXPECT_THAT(nodesOf<AdsRewardLayer>(), IsEmpty());
+
+    tap("btn_close");
+    wait(0.4);
+    tap("btn_freestore");
+    EXPECT_EQ(nodesOf<AdsRewardLayer>().size(), 1u);
 }
 
 TEST_F(MapSceneTest, TheGiftBagUnlocksTheItemThatItShows) {
