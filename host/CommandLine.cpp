@@ -41,6 +41,11 @@ void CommandLine::addFlag(std::string name, std::string help, bool& target) {
         {std::move(name), "", std::move(help), "", [&target](std::string_view) { return target = true; }});
 }
 
+void CommandLine::addText(std::string name, std::string help, std::string& target) {
+    _options.push_back({std::move(name), "TEXT", std::move(help), "some text",
+                        [&target](std::string_view text) { return !(target = text).empty(); }});
+}
+
 void CommandLine::addFolder(std::string name, std::string help, std::filesystem::path& target) {
     _options.push_back({std::move(name), "DIR", std::move(help), "a folder",
                         [&target](std::string_view text) { return !(target = text).empty(); }});

@@ -39,6 +39,7 @@ int refuse(std::string_view program, std::string_view reason, int exitStatus = E
 class CommandLine {
 public:
     void addFlag(std::string name, std::string help, bool& target);
+    void addText(std::string name, std::string help, std::string& target);
     void addFolder(std::string name, std::string help, std::filesystem::path& target);
     void addSize(std::string name, std::string help, std::optional<PixelSize>& target);
 

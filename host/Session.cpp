@@ -7,6 +7,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "host/Heap.h"
 #include "host/Installation.h"
 #include "host/overlay/Alert.h"
 #include "host/overlay/Interlude.h"
@@ -39,6 +40,7 @@ void setViewport(PixelRect pixels) {
 } // namespace
 
 std::unique_ptr<Session> Session::open(Options options, std::string& error) {
+    prepareHeap();
     std::filesystem::path& assets = options.services.assets;
     assets = assets.empty() ? ownAssetFolder() : assets;
     options.services.version = gameVersion();

@@ -77,21 +77,42 @@ void startCodecs() {
     [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
-Surface decodeToRgba(std::string_view bytes) {
+/// Three bytes to a pixel and nothing transparent, which is what backdrops are.
+bool isPlainRgb(SDL_Surface& surface) {
+    return surface.format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(&surface);
+}
+
+Image fromPlainRgb(const SDL_Surface& surface) {
+    constexpr int kChannels = 3;
+    Image image(surface.w, surface.h);
+    std::uint8_t* target = image.getBytes().data();
+    for (int row = 0; row < surface.h; ++row) {
+        const std::uint8_t* source = static_cast<const std::uint8_t*>(surface.pixels) + row * surface.pitch;
+        for (int left = surface.w; left > 0; --left, source += kChannels, target += Image::kBytesPerPixel) {
+            std::memcpy(target, source, kChannels);
+            target[kAlpha] = kOpaque;
+        }
+    }
+    return image;
+}
+
+Surface decodeToRgbOrRgba(std::string_view bytes) {
     startCodecs();
     Surface decoded = own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    if (!decoded || decoded->format->format == SDL_PIXELFORMAT_RGBA32) {
+    if (!decoded || decoded->format->format == SDL_PIXELFORMAT_RGBA32 || isPlainRgb(*decoded)) {
         return decoded;
     }
     return own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
-/// Replaces each colour channel of the pixels that are not opaque by `change(channel, alpha)`.
+/// Replaces each colour channel of the translucent pixels by `change(channel, alpha)`. Clear ones turn black.
 template <class Change>
 void changeTranslucentColors(std::span<std::uint8_t> bytes, Change change) {
     std::uint8_t* const end = bytes.data() + bytes.size();
     for (std::uint8_t* pixel = bytes.data(); pixel != end; pixel += Image::kBytesPerPixel) {
-        if (const std::uint8_t alpha = pixel[kAlpha]; alpha != kOpaque) {
+        if (const std::uint8_t alpha = pixel[kAlpha]; alpha == 0) {
+            std::memset(pixel, 0, Image::kBytesPerPixel);
+        } else if (alpha != kOpaque) {
             pixel[0] = change(pixel[0], alpha);
             pixel[1] = change(pixel[1], alpha);
             pixel[2] = change(pixel[2], alpha);
@@ -100,7 +121,7 @@ void changeTranslucentColors(std::span<std::uint8_t> bytes, Change change) {
 }
 
 std::uint8_t divideChannel(std::uint8_t channel, std::uint8_t alpha) {
-    return alpha == 0 ? 0 : static_cast<std::uint8_t>(std::min((channel * 255 + alpha / 2) / alpha, 255));
+    return static_cast<std::uint8_t>(std::min((channel * 255 + alpha / 2) / alpha, 255));
 }
 
 /// The bytes of a PNG file; empty when encoding fails.
@@ -183,12 +204,15 @@ std::optional<Image> Image::decode(std::string_view bytes, std::string_view name
     if (const char* fault = findFault(bytes)) {
         return fail(fault);
     }
-    const Surface surface = decodeToRgba(bytes);
+    const Surface surface = decodeToRgbOrRgba(bytes);
     if (!surface) {
         return fail(SDL_GetError());
     }
     if (!isValidSide(surface->w) || !isValidSide(surface->h)) {
         return fail("the size is out of range");
+    }
+    if (isPlainRgb(*surface)) {
+        return fromPlainRgb(*surface);
     }
     return fromStraightAlpha(surface->w, surface->h, static_cast<const std::uint8_t*>(surface->pixels),
                              surface->pitch);

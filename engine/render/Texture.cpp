@@ -5,7 +5,6 @@
 
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
-#include <SDL_surface.h>
 
 #include <algorithm>
 #include <bit>
@@ -74,24 +73,38 @@ Rect findInkBounds(const Image& image) {
     return bottom == 0 ? Rect() : Rect(left - 1.f, top - 1.f, right - left + 2.f, bottom - top + 2.f);
 }
 
-/// Fills the bound texture. See `SoftwareCanvas` for why software GL gets BGRA.
-void upload(const Image& image) {
+void swapRedAndBlue(std::span<std::uint32_t> pixels) {
+    constexpr auto kRedAndBlue = std::bit_cast<std::uint32_t>(Color4{0xff, 0, 0xff, 0});
+    for (std::uint32_t& pixel : pixels) {
+        pixel = (pixel & ~kRedAndBlue) | std::rotl(pixel & kRedAndBlue, 16);
+    }
+}
+
+/// A few rows at a time, so that the reordered copy is small enough to stay in the processor's cache.
+void uploadAsBgra(const Image& image) {
+    constexpr int kRowsAtOnce = 32;
     const int width = image.getWidth();
     const int height = image.getHeight();
-    const std::uint8_t* pixels = image.getBytes().data();
-    GLenum format = GL_RGBA;
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * Image::kBytesPerPixel;
+    std::vector<std::uint32_t> strip(static_cast<std::size_t>(width) * kRowsAtOnce);
 
-    std::unique_ptr<std::uint8_t[]> reordered;
-    if (isSoftwareGl()) {
-        const int rowBytes = width * Image::kBytesPerPixel;
-        reordered = std::make_unique_for_overwrite<std::uint8_t[]>(image.getBytes().size());
-        SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, pixels, rowBytes, SDL_PIXELFORMAT_BGRA32,
-                          reordered.get(), rowBytes);
-        pixels = reordered.get();
-        format = GL_BGRA_EXT;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_BGRA_EXT, width, height, 0, GL_BGRA_EXT, GL_UNSIGNED_BYTE, nullptr);
+    for (int top = 0; top < height; top += kRowsAtOnce) {
+        const int rows = std::min(kRowsAtOnce, height - top);
+        std::memcpy(strip.data(), image.getBytes().data() + top * rowBytes, rows * rowBytes);
+        swapRedAndBlue(strip);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_BGRA_EXT, GL_UNSIGNED_BYTE, strip.data());
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE,
-                 pixels);
+}
+
+/// Fills the bound texture. See `SoftwareCanvas` for why software GL gets BGRA.
+void upload(const Image& image) {
+    if (isSoftwareGl()) {
+        uploadAsBgra(image);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, image.getBytes().data());
+    }
 }
 
 } // namespace
