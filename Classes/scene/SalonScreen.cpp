@@ -9,6 +9,7 @@
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
 #include "depends/lqlibrary/utils/LQVisibleRect.h"
 #include "engine/core/RandomSource.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/motion/Actions.h"
 #include "scene/Salon.h"
 
@@ -97,6 +98,8 @@ void SalonScreen::createGrid(Size size) {
 
 void SalonScreen::previewChanged(bool entered) {
     if (entered) {
+        // A finger that rests on a tool would open the drawer again when it lifts.
+        events().cancelTouches();
         hideGrid();
     }
     _toolBar->getParent()->runAction(act::moveBy(kTableDropSeconds, {0, entered ? -kTableDrop : kTableDrop}));

@@ -126,6 +126,21 @@ TEST_F(NailSceneTest, ThePhotoHasARowOfFiveNailsThatIsGoneAfterwards) {
     EXPECT_THAT(row(), IsEmpty());
 }
 
+TEST_F(NailSceneTest, AFingerRestingOnAToolLeavesNoDrawerOverThePreview) {
+    openHand();
+    tap("1");
+    screen<NailDesign>();
+    back();
+    screen<NailScene>();
+
+    down(1, centerOf(tool("ring")));
+    tap("btn_done");
+    up(1);
+    wait(1.2);
+    EXPECT_TRUE(isShown("btn_photos"));
+    EXPECT_EQ(findNodeOf<GridView>(), nullptr);
+}
+
 TEST_F(NailSceneTest, LeavingFreesTheNailsAndTheNextVisitStartsBlank) {
     const Weak<NailScene> hand = openHand();
     paintPink("4");
