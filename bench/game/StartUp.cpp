@@ -19,7 +19,7 @@ constexpr int kStarts = 7;
 /// Stops when it is ready, for its parent to read the clocks.
 [[noreturn]] void beBareProcess() {
     std::string error;
-    const auto vm = JavaVm::start({}, false, error);
+    const auto vm = JavaVm::start(SALON_JVM_LIBRARY, {}, false, error);
     const auto window = GlWindow::open(GlWindow::Mode::Offscreen, kDesignSize, error);
     if (vm && window) {
         std::raise(SIGSTOP);
