@@ -17,7 +17,7 @@ constexpr float kLongestStroke = 240;
 constexpr float kLongestIdle = 1.5f;
 constexpr float kLongestAbsence = 2;
 constexpr int kMostFramesBetweenTaps = 12;
-constexpr int kUrgesBeforeLeaving = 12;
+constexpr int kUrgesBeforeLeaving = 16;
 
 Rect screenRect() {
     return {{0, 0}, director().getVisibleSize()};
@@ -27,6 +27,16 @@ Rect screenRect() {
 bool isHandSized(const Node& node) {
     const Rect box = node.getWorldBoundingBox();
     return !box.isEmpty() && box.size.width < screenRect().size.width / 2;
+}
+
+std::vector<Rect> boxesOf(const std::vector<ShownNode>& nodes, const std::set<std::string>& names) {
+    std::vector<Rect> boxes;
+    for (const ShownNode& shown : nodes) {
+        if (names.contains(shown.node->getName())) {
+            boxes.push_back(shown.node->getWorldBoundingBox());
+        }
+    }
+    return boxes;
 }
 
 } // namespace
@@ -218,15 +228,17 @@ Vec2 Monkey::anyPoint() {
 
 /// The middle of a wanted node on the screen, or any point when there is no such node.
 Vec2 Monkey::pointOnNode(bool (*isWanted)(const Node&)) {
-    const bool mayLeave = isReadyToLeave();
     std::vector<ShownNode> candidates = shownNodes();
+    const std::vector<Rect> shunned = isReadyToLeave() ? std::vector<Rect>() : boxesOf(candidates, _exits);
     _chance.shuffle(candidates);
     for (const ShownNode& shown : candidates) {
-        const Node& node = *shown.node;
-        if (isWanted(node) && (mayLeave || !_exits.contains(node.getName()))) {
-            if (const Vec2 middle = node.getWorldBoundingBox().center(); screenRect().contains(middle)) {
-                return middle;
-            }
+        if (!isWanted(*shown.node)) {
+            continue;
+        }
+        const Vec2 middle = shown.node->getWorldBoundingBox().center();
+        const auto holdsMiddle = [middle](const Rect& box) { return box.contains(middle); };
+        if (holdsMiddle(screenRect()) && std::ranges::none_of(shunned, holdsMiddle)) {
+            return middle;
         }
     }
     return anyPoint();

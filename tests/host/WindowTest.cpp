@@ -1,4 +1,5 @@
 #include "engine/core/MainQueue.h"
+#include "engine/files/Files.h"
 #include "engine/files/UserDefaults.h"
 #include "engine/input/Listeners.h"
 #include "engine/render/Renderer.h"
@@ -58,6 +59,25 @@ TEST_F(WindowTest, OpensToFitTheDesktopAloneAndInSilenceUntilTerminated) {
     ChildProcess second({SALON_WINDOW_PROGRAM});
     EXPECT_EQ(second.finish(), 1);
     EXPECT_THAT(second.errors(), HasSubstr("already running on " + home.pathOf("pearl-salon")));
+
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.finish(), 0);
+    EXPECT_EQ(game.errors(), "");
+}
+
+TEST_F(WindowTest, ClicksLeadFromTheTitleToTheMapAndIntoAHouse) {
+    ChildProcess game({SALON_WINDOW_PROGRAM, "--size", "320x480"});
+    const auto hasSaved = [this](const std::string& key) {
+        const auto state = readWholeFile(home.pathOf("pearl-salon/user-defaults.json"));
+        return state && state->find('"' + key) != std::string::npos;
+    };
+    // The lower point is on the title's play button. However the map is scrolled, one of the two is on a house.
+    for (int tries = 0; tries < 200 && !hasSaved("enter_"); ++tries) {
+        ChildProcess click(onWindow("mousemove --window %1 160 395 click 1 sleep 0.2 mousemove --window %1 160 180 click 1 sleep 0.2"));
+        ASSERT_EQ(click.finish(), 0) << click.errors() << game.errors();
+    }
+    EXPECT_TRUE(hasSaved("homeToMap"));
+    EXPECT_TRUE(hasSaved("enter_"));
 
     game.signal(SIGTERM);
     EXPECT_EQ(game.finish(), 0);

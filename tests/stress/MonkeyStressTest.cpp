@@ -13,9 +13,8 @@ constexpr int kSeeds = 20;
 constexpr int kLongestOuting = 600;
 /// After so many events elsewhere the monkey is fetched, or the map's pop-ups would get most of them.
 constexpr int kLongestStray = 60;
-/// A small frame is cheap to draw. These have the shapes of an old phone, a new one and a tablet.
+/// The shapes of an old phone, a new one and a tablet.
 constexpr host::PixelSize kFrames[] = {{128, 192}, {108, 234}, {144, 192}};
-constexpr int kDrawsOneFrameIn = 16;
 constexpr int kRichWallet = 2'000;
 constexpr double kLongestBreak = 2 * 24 * 60 * 60;
 /// Of real time, after which an event counts as a hang.
@@ -28,7 +27,6 @@ protected:
         keepTemporaryFilesInMemory();
         options.seed = GetParam();
         options.frame = kFrames[GetParam() % std::size(kFrames)];
-        options.drawsOneFrameIn = kDrawsOneFrameIn;
         store("data_key_vgc", GetParam() % 2 * kRichWallet);
         alarm(kHangSeconds);
     }
@@ -39,7 +37,7 @@ protected:
         SCOPED_TRACE("set loose on " + screen);
         goTo(screen);
         host::Monkey monkey(driver());
-        monkey.beSlowToLeave({"btn_map", "btn_home", "btn_back", "btn_out"});
+        monkey.beSlowToLeave({"btn_map", "btn_home", "btn_back", "btn_out", "btn_suspend", "btn_done", "btn_applyall"});
         int strayed = 0;
         monkey.play(events, [&] {
             checkEvent();

@@ -1,5 +1,7 @@
 #include "support/TourTest.h"
 
+#include "depends/component/gridview/GridView.h"
+#include "depends/component/runtimetool/tool_core/ToolPageControl.h"
 #include "engine/scene/Director.h"
 
 #include <set>
@@ -16,6 +18,13 @@ constexpr int kMostTapsToTheMap = 40;
 constexpr int kMostTries = 4;
 constexpr int kMostSwipes = 8;
 constexpr float kSwipeLength = 200;
+
+/// A salon's tools take this long to arrive.
+constexpr double kToolsArrival = 2.4;
+constexpr int kMostPages = 20;
+constexpr long kFreeItem = 2;
+/// The name of the middle finger's nail.
+constexpr const char* kNail = "4";
 
 std::set<std::string> namesOfWaysOut() {
     if (TourTest::isOn("HomeScene")) {
@@ -37,13 +46,18 @@ Rect screenRect() {
 
 } // namespace
 
+TourTest::TourTest() {
+    options.frame = {128, 192};
+    options.drawsOneFrameIn = 16;
+}
+
 std::span<const TourTest::Place> TourTest::places() {
     static const Place kPlaces[] = {
         {"MakeUpScene", {"makeScene"}},
         {"DressUpScene", {"dressScene"}},
         {"PhotoScene", {"photoScene"}},
         {"NailScene", {"nailScene"}},
-        {"NailDesign", {"nailScene", "3"}},
+        {"NailDesign", {"nailScene", kNail}},
         {"CandyGameScene", {"btn_mini-games", "btn_game1"}},
         {"FruitGameScene", {"btn_mini-games", "btn_game2"}},
         {"MemoryCardScene", {"btn_mini-games", "btn_game3"}},
@@ -68,6 +82,79 @@ void TourTest::goTo(const std::string& screen) {
     require(false, "the way to " + screen + " is barred: " + describeStage());
 }
 
+void TourTest::press(const std::string& name) {
+    until(name);
+    wait(kPause);
+    tap(name);
+    wait(kPause);
+}
+
+void TourTest::giveMakeOver() {
+    goTo("MakeUpScene");
+    makeUp();
+    goOnTo("DressUpScene");
+    dressUp();
+    goOnTo("PhotoScene");
+    EXPECT_EQ(savePhoto(), "保存成功!");
+    goOnTo("NailScene");
+    paintNail();
+}
+
+void TourTest::makeUp() {
+    wait(kToolsArrival);
+    rubWithFirstTool(screenRect().center());
+    pageOnAndFinish("btn_next_operation");
+}
+
+void TourTest::dressUp() {
+    wait(kPause);
+    tap(findNodeOf<GridView>()->getItemNode(kFreeItem));
+    press("btn_done");
+}
+
+std::string TourTest::savePhoto() {
+    press("btn_photo");
+    press("btn_save");
+    std::string outcome = alertText();
+    press("host_ok");
+    return outcome;
+}
+
+void TourTest::paintNail() {
+    press(kNail);
+    screen("NailDesign");
+    wait(kToolsArrival);
+    tap(findNodeOf<ToolPageControl>()->getTool("polish"));
+    wait(2 * kPause);
+    tap(findNodeOf<GridView>()->getItemNode(1));
+    wait(kPause);
+    drag({screenRect().center(), screenRect().center() + Vec2(0, kSwipeLength)});
+    pageOnAndFinish("btn_next");
+    screen("NailScene");
+}
+
+void TourTest::rubWithFirstTool(Vec2 place) {
+    auto* bar = findNodeOf<ToolPageControl>();
+    const Vec2 tool = centerOf(bar->getTool(bar->getCurPageIndex(), 1));
+    const Vec2 stroke(kSwipeLength / 2, 0);
+    drag({tool, {tool.x, place.y}, place - stroke, place + stroke});
+    wait(2 * kPause);
+}
+
+void TourTest::pageOnAndFinish(const std::string& nextButton) {
+    for (int page = 0; page < kMostPages && !isShown("btn_done"); ++page) {
+        press(nextButton);
+    }
+    press("btn_done");
+}
+
+/// From a salon that is done, through its reward.
+void TourTest::goOnTo(const std::string& next) {
+    press("btn_next");
+    press(isShown("btn_get_0") ? "btn_get_0" : "btn_get");
+    screen(next, kLongestLoading);
+}
+
 bool TourTest::tryToFollow(const Place& place) {
     for (const std::string& step : place.way) {
         if (!bringIntoView(step)) {
@@ -80,17 +167,17 @@ bool TourTest::tryToFollow(const Place& place) {
     return isOn(place.screen);
 }
 
-/// Only the map's houses can be out of view.
+/// Scrolls a house of the map to the middle, where no button covers it. All else is in view as it is.
 bool TourTest::bringIntoView(const std::string& name) {
     const Vec2 middle = screenRect().center();
     for (int swipes = 0; swipes < kMostSwipes && isShown(name); ++swipes) {
         const float offset = centerOf(node(name)).x - middle.x;
-        if (std::abs(offset) < kSwipeLength || !name.ends_with("Scene")) {
+        if (std::abs(offset) < kSwipeLength / 2 || !name.ends_with("Scene")) {
             return true;
         }
         const int finger = driver().unusedFinger();
         down(finger, middle);
-        slide(finger, middle - Vec2(std::copysign(kSwipeLength, offset), 0));
+        slide(finger, middle - Vec2(std::clamp(offset, -kSwipeLength, kSwipeLength), 0));
         // A finger that has come to rest does not fling.
         wait(kPause / 2);
         up(finger);
