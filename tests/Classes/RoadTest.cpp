@@ -22,9 +22,7 @@ constexpr double kLongestGame = 300;
 
 class RoadTest : public TourTest {
 protected:
-    RoadTest() {
-        options.data = data.path();
-    }
+    RoadTest() { options.data = data.path(); }
     ~RoadTest() override { shutDown(); }
 
     static int pearls() { return ZRTManager::getInstance()->getTotalVGC(); }
@@ -40,12 +38,16 @@ protected:
         press("btn_close");
         const Handle<CandyGameScene> game = findNodeOf<CandyGameScene>();
         CandyPlayer player;
-        for (int second = 0; second < kLongestGame && !isOn("EndGamePopup") && !isOn("AddGameStepLayer"); ++second) {
-            const auto move = game->acceptsSwipes() ? player.choose(game->getBoard(), game->getHud().getMissionsLeft()) : std::nullopt;
+        for (int second = 0; second < kLongestGame && !isOn("EndGamePopup") && !isOn("AddGameStepLayer");
+             ++second) {
+            const auto move = game->acceptsSwipes()
+                                  ? player.choose(game->getBoard(), game->getHud().getMissionsLeft())
+                                  : std::nullopt;
             if (move) {
                 const int row = move->candy->getRow();
                 const int column = move->candy->getCol();
-                drag({game->positionOfItem(row, column), game->positionOfItem(row + move->step.rows, column + move->step.cols)});
+                drag({game->positionOfItem(row, column),
+                      game->positionOfItem(row + move->step.rows, column + move->step.cols)});
             }
             wait(1);
         }
@@ -64,7 +66,8 @@ protected:
     void playMemory() {
         goTo("MemoryCardScene");
         const auto showsAFace = [this] {
-            return std::ranges::any_of(nodesOf<Card>(), [](Card* card) { return card->getCardState() == CardState::Front; });
+            return std::ranges::any_of(nodesOf<Card>(),
+                                       [](Card* card) { return card->getCardState() == CardState::Front; });
         };
         waitUntil(showsAFace);
         waitUntil(std::not_fn(showsAFace));
@@ -83,7 +86,8 @@ protected:
         goTo("CakeTowerGameScene");
         const auto* game = findNodeOf<CakeTowerGameScene>();
         waitUntil([game] {
-            return std::abs(game->getMovingCake()->getPosition().x - game->getTopCake()->getBoundingBox().center().x) < 40;
+            return std::abs(game->getMovingCake()->getPosition().x -
+                            game->getTopCake()->getBoundingBox().center().x) < 40;
         });
         for (int drop = 0; drop < 50 && !isShown("score_number"); ++drop) {
             tap(320, 600);

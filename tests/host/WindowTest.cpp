@@ -71,9 +71,11 @@ TEST_F(WindowTest, ClicksLeadFromTheTitleToTheMapAndIntoAHouse) {
         const auto state = readWholeFile(home.pathOf("pearl-salon/user-defaults.json"));
         return state && state->find('"' + key) != std::string::npos;
     };
-    // The lower point is on the title's play button. However the map is scrolled, one of the two is on a house.
+    // The lower point is on the title's play button. However the map is scrolled, one of the two is on a
+    // house.
     for (int tries = 0; tries < 200 && !hasSaved("enter_"); ++tries) {
-        ChildProcess click(onWindow("mousemove --window %1 160 395 click 1 sleep 0.2 mousemove --window %1 160 180 click 1 sleep 0.2"));
+        ChildProcess click(onWindow("mousemove --window %1 160 395 click 1 sleep 0.2 mousemove --window %1 "
+                                    "160 180 click 1 sleep 0.2"));
         ASSERT_EQ(click.finish(), 0) << click.errors() << game.errors();
     }
     EXPECT_TRUE(hasSaved("homeToMap"));

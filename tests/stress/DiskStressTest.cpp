@@ -60,9 +60,7 @@ private:
 /// The whole game on a data folder that is in a bad way.
 class StressDisk : public TourTest {
 protected:
-    StressDisk() {
-        options.data = data.path();
-    }
+    StressDisk() { options.data = data.path(); }
     ~StressDisk() override { shutDown(); }
 
     static int pearls() { return ZRTManager::getInstance()->getTotalVGC(); }
@@ -94,10 +92,12 @@ protected:
             romp("FortuneWheel");
         }
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(data.path())) {
-            EXPECT_FALSE(entry.is_regular_file() && entry.path().string().starts_with(albumFolder().string())) << entry;
+            EXPECT_FALSE(entry.is_regular_file() && entry.path().string().starts_with(albumFolder().string()))
+                << entry;
         }
         EXPECT_EQ(savedPearls(), 77);
-        EXPECT_THAT(takeLoggedErrors(), Each(testing::ContainsRegex("cannot be written|Cannot make the album")));
+        EXPECT_THAT(takeLoggedErrors(),
+                    Each(testing::ContainsRegex("cannot be written|Cannot make the album")));
 
         const int pearlsNow = pearls();
         shutDown();
@@ -135,8 +135,12 @@ class NonsenseSaveTest : public StressDisk, public testing::WithParamInterface<c
 
 TEST_P(NonsenseSaveTest, IsSurvived) {
     json state;
-    for (const char* key : {kWalletKey, "key_level", "key_timer", "key_launch_time", "Num_AdsCondition", "ONEDAY_CLICK_ADS_TIME_KEY", "LAST_CLICK_ADS_TIME_KEY", "CLICK_ADS_COUNT_KEY",
-"ADS_REWARD_ITEM_PREFIX_gift_dress_COUNT_SUFIX", "ADS_REWARD_ITEM_PREFIX_gift_dress_REWARD_ID_SUFIX", "Continuous_number", "RankScore0", "USER_RECORD_PREFIX_3", "BgVolume", "EffectVolume", "Year", "Day"}) {
+    for (const char* key :
+         {kWalletKey, "key_level", "key_timer", "key_launch_time", "Num_AdsCondition",
+          "ONEDAY_CLICK_ADS_TIME_KEY", "LAST_CLICK_ADS_TIME_KEY", "CLICK_ADS_COUNT_KEY",
+          "ADS_REWARD_ITEM_PREFIX_gift_dress_COUNT_SUFIX",
+          "ADS_REWARD_ITEM_PREFIX_gift_dress_REWARD_ID_SUFIX", "Continuous_number", "RankScore0",
+          "USER_RECORD_PREFIX_3", "BgVolume", "EffectVolume", "Year", "Day"}) {
         state[key] = json::parse(GetParam());
     }
     data.write(kSaveFile, state.dump());
@@ -148,6 +152,7 @@ TEST_P(NonsenseSaveTest, IsSurvived) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stress, NonsenseSaveTest,
-                         testing::Values("2147483647", "-2147483648", R"("-9223372036854775808")", "[1e300]"));
+                         testing::Values("2147483647", "-2147483648", R"("-9223372036854775808")",
+                                         "[1e300]"));
 
 } // namespace

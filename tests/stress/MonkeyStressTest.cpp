@@ -37,7 +37,8 @@ protected:
         SCOPED_TRACE("set loose on " + screen);
         goTo(screen);
         host::Monkey monkey(driver());
-        monkey.beSlowToLeave({"btn_map", "btn_home", "btn_back", "btn_out", "btn_suspend", "btn_done", "btn_applyall"});
+        monkey.beSlowToLeave(
+            {"btn_map", "btn_home", "btn_back", "btn_out", "btn_suspend", "btn_done", "btn_applyall"});
         int strayed = 0;
         monkey.play(events, [&] {
             checkEvent();

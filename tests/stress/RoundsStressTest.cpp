@@ -39,9 +39,7 @@ std::ostream& operator<<(std::ostream& out, const Holdings& held) {
 
 class StressRounds : public TourTest {
 protected:
-    void SetUp() override {
-        keepTemporaryFilesInMemory();
-    }
+    void SetUp() override { keepTemporaryFilesInMemory(); }
 
     void playRound() {
         giveMakeOver();

@@ -32,7 +32,8 @@ public:
     /// Runs until neither a transition nor the splash or the loading screen is up.
     void waitForLoading();
 
-    /// Goes through the four salons in a row and does a little in each. It ends on the hand, with one photo saved.
+    /// Goes through the four salons in a row and does a little in each. It ends on the hand, with one photo
+    /// saved.
     void giveMakeOver();
 
     /// In the photo studio. Gives the game's word on how it went.
