@@ -19,9 +19,8 @@ namespace host {
 template <class Number>
 std::optional<Number> parseNumber(std::string_view text) {
     Number value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value)) {
+    const auto [stop, error] = std::from_chars(text.begin(), text.end(), value);
+    if (error != std::errc() || stop != text.end() || !std::isfinite(value)) {
         return std::nullopt;
     }
     return value;

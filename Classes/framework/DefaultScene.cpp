@@ -1,7 +1,7 @@
 #include "framework/DefaultScene.h"
 
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/motion/Actions.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"

@@ -15,6 +15,7 @@ KeypadDispatchCenter* KeypadDispatchCenter::getInstance() {
 
 KeypadDispatchCenter::KeypadDispatchCenter() : _keyboardListener(make<KeyListener>()) {
     logDebug("%s", "KeypadDispatchCenter");
+    // NOLINTBEGIN(bugprone-lambda-function-name): these lines name their handler in words.
     _keyboardListener->onPressed = [](Key key) {
         logDebug("%s %d onKeyPressed", __func__, static_cast<int>(key));
     };
@@ -24,6 +25,7 @@ KeypadDispatchCenter::KeypadDispatchCenter() : _keyboardListener(make<KeyListene
             keyBackClicked();
         }
     };
+    // NOLINTEND(bugprone-lambda-function-name)
     events().addListener(_keyboardListener, 1);
 }
 

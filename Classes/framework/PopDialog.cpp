@@ -1,8 +1,8 @@
 #include "framework/PopDialog.h"
 
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
 #include "depends/lqlibrary/utils/LQVisibleRect.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/motion/Actions.h"
 
 using namespace engine;

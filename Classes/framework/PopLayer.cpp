@@ -1,6 +1,6 @@
 #include "framework/PopLayer.h"
 
-#include "depends/lqlibrary/CallIfSet.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Actions.h"
 #include "engine/scene/Director.h"

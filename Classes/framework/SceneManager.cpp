@@ -1,6 +1,6 @@
 #include "framework/SceneManager.h"
 
-#include "depends/lqlibrary/CallIfSet.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/motion/Scheduler.h"

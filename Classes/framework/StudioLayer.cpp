@@ -1,7 +1,7 @@
 #include "framework/StudioLayer.h"
 
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/core/Log.h"
 #include "engine/ui/AudioComponent.h"
 #include "engine/ui/Button.h"
@@ -68,7 +68,10 @@ bool StudioLayer::initWithFile(const std::string& jsonPath) {
 void StudioLayer::setBackground(const std::string& path) {
     if (_bgSprite) {
         _bgSprite->setImage(path);
-    } else if ((_bgSprite = Sprite::create(path))) {
+        return;
+    }
+    _bgSprite = Sprite::create(path);
+    if (_bgSprite) {
         _bgSprite->setScale(kBackgroundScale);
         _bgSprite->setPosition(SCREEN_SIZE.center());
         addToBgLayer(_bgSprite);
@@ -76,7 +79,7 @@ void StudioLayer::setBackground(const std::string& path) {
 }
 
 void StudioLayer::setClickForBtns(Node* node, const TouchCallback& callback) {
-    const TouchCallback own = guarded(this, std::bind_front(&StudioLayer::onClick, this));
+    const TouchCallback own = ownClicks(&StudioLayer::onClick);
     forEachOfKind<ui::Button>(
         node, [&](ui::Button& button) { button.setTouchCallback(callback ? callback : own); });
 }
@@ -132,6 +135,10 @@ void StudioLayer::playAnimationThen(std::string_view name, std::function<void()>
         _actionTimeline->clearLastFrameCallback();
         callIfSet(then);
     }));
+}
+
+void StudioLayer::playOutThenRemove() {
+    playAnimationThen("out", [this] { removeFromParent(); });
 }
 
 void StudioLayer::playInThenStandby() {

@@ -54,6 +54,9 @@ public:
     /// How most pop-ups open: "in", and then "standby" for as long as they stay.
     void playInThenStandby();
 
+    /// How most pop-ups close: "out", and then they leave their parent.
+    void playOutThenRemove();
+
     virtual void onClick(Object* sender, engine::TouchPhase phase);
     virtual void onCBClick(Object* sender, CheckBoxEvent event);
     virtual void onButtonClick(Object* sender, engine::TouchPhase phase);
@@ -71,6 +74,12 @@ public:
     TouchCallback _touchCallback;
 
 protected:
+    /// A button callback that calls one of this layer's handlers for as long as the layer lives.
+    template <class Self = StudioLayer>
+    TouchCallback ownClicks(void (Self::*handler)(Object*, engine::TouchPhase) = &Self::onButtonClick) {
+        return engine::guarded(this, std::bind_front(handler, static_cast<Self*>(this)));
+    }
+
     CheckBoxCallback _checkBoxCallback;
     engine::Handle<Node> _rootNode;
     engine::Handle<engine::Sprite> _bgSprite;

@@ -4,6 +4,7 @@
 #include "depends/component/data/GameData.h"
 #include "depends/itemstore/ZRTManager.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
+#include "depends/lqlibrary/audio/PlaySound.h"
 #include "depends/lqlibrary/systemfunction/LQSystemFunction.h"
 #include "depends/lqlibrary/utils/LQVisibleRect.h"
 #include "engine/files/UserDefaults.h"
@@ -37,10 +38,6 @@ constexpr Size kAdviceBox{620, 60};
 constexpr float kAdviceIndent = 7;
 constexpr Color4 kAdviceStripColor{127, 127, 127, 127};
 constexpr float kAdviceStripHeight = 70;
-
-void playSound(const char* path) {
-    LQAudioUtil::getInstance()->playEffect(path);
-}
 
 bool offersMoreGames() {
     return ZRTManager::getInstance()->getSwitchState("MutualPush");
@@ -85,10 +82,6 @@ bool HomeScene::init() {
     initParticle();
     addHealthAdvice();
     return true;
-}
-
-StudioLayer::TouchCallback HomeScene::ownClicks() {
-    return guarded(this, std::bind_front(&HomeScene::onButtonClick, this));
 }
 
 void HomeScene::addHeroine() {
@@ -245,7 +238,7 @@ void HomeScene::ageVLB() {
 
 void HomeScene::closeAgeTips() {
     if (StudioLayer* tips = std::exchange(_ageTips, nullptr)) {
-        tips->playAnimationThen("out", [tips] { tips->removeFromParent(); });
+        tips->playOutThenRemove();
     }
 }
 

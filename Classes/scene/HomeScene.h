@@ -33,7 +33,6 @@ private:
     void addAgeButton();
     void play(Node& playButton);
     void closeAgeTips();
-    TouchCallback ownClicks();
 
     engine::Weak<StudioLayer> _ageTips;
 };

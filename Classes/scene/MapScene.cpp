@@ -172,20 +172,16 @@ bool MapScene::initUI() {
     _buttonBar->moreIconEnable = true;
     _buttonBar->setCaptureLayers({_bgLayer, _contentLayer});
     _buttonBar->setLogo(Sprite::create("ui/photo/photos_logo.png"));
-    _buttonBar->setDelegate(ownClicks());
+    _buttonBar->setDelegate(ownClicks(&MapScene::uiClick));
     _buttonBar->playUIAction("default", false);
     addToUILayer(_buttonBar, kButtonBarZ);
     addToUILayer(_coinLayer);
     _buttonBar->addToUILayer(FortuneWheelUI::create(), kWheelButtonZ);
 
     Node* miniGames = GXHelper::getInstance()->loadRunVLBAction("res/btn_mini-games.vlb", "in", false);
-    findView<ui::Button>(miniGames, "btn_mini-games", ownClicks());
+    findView<ui::Button>(miniGames, "btn_mini-games", ownClicks(&MapScene::uiClick));
     addToUILayer(miniGames, kExtrasZ);
     return true;
-}
-
-StudioLayer::TouchCallback MapScene::ownClicks() {
-    return guarded(this, std::bind_front(&MapScene::uiClick, this));
 }
 
 void MapScene::initEventLayer() {
@@ -351,7 +347,7 @@ bool MapScene::loadGiftBagVLB() {
         const float rise = GXHelper::getInstance()->randomF(0, kGiftBagRise, 2);
         _giftBag->setPosition(0, director().getVisibleSize().height / 2 + rise);
         addToUILayer(_giftBag, kExtrasZ);
-        findView<ui::Button>(_giftBag, "btn_gift", ownClicks());
+        findView<ui::Button>(_giftBag, "btn_gift", ownClicks(&MapScene::uiClick));
     }
     // Also in a bag that is out already, whose item the wheel may have given away since.
     showOfferedItem();

@@ -46,7 +46,6 @@ private:
     void initPrompt();
     void removePrompt();
 
-    TouchCallback ownClicks();
     void addPrompt(const char* layout, const char* animation, engine::Vec2 position, float scale,
                    std::string name);
     void listenForTaps(Node& hotSpot, const MapBuilding& building);

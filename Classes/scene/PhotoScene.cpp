@@ -6,8 +6,10 @@
 #include "depends/itemstore/ZRTManager.h"
 #include "depends/lqlibrary/analytics/LQAnalysis.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
+#include "depends/lqlibrary/audio/PlaySound.h"
 #include "depends/lqlibrary/social/LQSocialNetwork.h"
 #include "depends/lqlibrary/utils/LQVisibleRect.h"
+#include "depends/lqlibrary/utils/LeadingInt.h"
 #include "engine/motion/Actions.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
@@ -39,10 +41,6 @@ constexpr float kShutterDelay = 0.5f;
 constexpr Vec2 kBadgePlace{0.8f, 0.2f};
 constexpr float kPriceScale = 1.5f;
 constexpr Color3 kPriceColor{0, 0, 255};
-
-void playSound(const char* path) {
-    LQAudioUtil::getInstance()->playEffect(path);
-}
 
 void addPriceBadge(Node& button, int price) {
     Sprite* badge = badges::create(CoinLayer::kCoinPicture, badges::kPriceTag);
@@ -116,7 +114,7 @@ bool PhotoScene::init() {
 
 void PhotoScene::initUI() {
     _buttonLayer = UIButtonLayer::create("res/btn_ui.vlb", true);
-    _buttonLayer->setDelegate(ownClicks());
+    _buttonLayer->setDelegate(ownClicks(&PhotoScene::uiClick));
     addToUILayer(_buttonLayer);
     _buttonLayer->playUIAction("default", false);
     // The studio has a camera of its own, and no use for the bar's preview.
@@ -127,7 +125,7 @@ void PhotoScene::initUI() {
 
     _photoButton = ui::Button::create("content/photos/btn_photos.png");
     _photoButton->setName("btn_photo");
-    _photoButton->setTouchCallback(ownClicks());
+    _photoButton->setTouchCallback(ownClicks(&PhotoScene::uiClick));
     // The panels would give with it.
     _photoButton->setGive(1);
     LQVisibleRect::setPosition(_photoButton, onSet(kCameraPlace).x, kCameraPlace.y, BorderType::None,
@@ -152,15 +150,16 @@ void PhotoScene::initPanel(Panel& panel) {
     }
     panel.play("default");
 
-    findView<ui::Button>(root, panel.header, ownClicks());
+    findView<ui::Button>(root, panel.header, ownClicks(&PhotoScene::uiClick));
     const ZRTManager* store = ZRTManager::getInstance();
     for (int item = 1; item <= panel.itemCount; ++item) {
-        auto* button = findView<ui::Button>(root, panel.header + "_" + std::to_string(item), ownClicks());
+        auto* button = findView<ui::Button>(root, panel.header + "_" + std::to_string(item),
+                                            ownClicks(&PhotoScene::uiClick));
         if (button && store->isFree(panel.category, item) == ZRTManager::kCoins) {
             addPriceBadge(*button, store->getVGC(panel.category, item));
         }
     }
-    if (auto* remover = findView<ui::Button>(root, panel.removeButton, ownClicks())) {
+    if (auto* remover = findView<ui::Button>(root, panel.removeButton, ownClicks(&PhotoScene::uiClick))) {
         remover->setName(panel.header + "_delete");
     }
 }
@@ -200,10 +199,6 @@ bool PhotoScene::onBackKeyDown() {
 }
 
 // Clicks
-
-StudioLayer::TouchCallback PhotoScene::ownClicks() {
-    return guarded(this, std::bind_front(&PhotoScene::uiClick, this));
-}
 
 void PhotoScene::uiClick(Object* sender, TouchPhase phase) {
     auto* button = dynamic_cast<Node*>(sender);
@@ -264,7 +259,7 @@ void PhotoScene::togglePanel(Panel& panel) {
 
 void PhotoScene::clickItem(const Panel& panel, Node& button) {
     // The remove button's "delete" reads as kNoItem.
-    const int item = std::atoi(button.getName().substr(panel.header.size() + 1).c_str());
+    const int item = leadingInt(button.getName().substr(panel.header.size() + 1));
     if (button.getChildByTag(badges::kPriceTag) && !tryToBuy(button, panel.category, item)) {
         return;
     }
@@ -307,7 +302,7 @@ void PhotoScene::showPhotoFrame() {
     hidePhotoFrame();
     _print = PhotoPrint::showInNode(_uiLayer, {.layers = {_contentLayer},
                                                .logo = Sprite::create("content/photos/show_logo.png"),
-                                               .onButton = ownClicks(),
+                                               .onButton = ownClicks(&PhotoScene::uiClick),
                                                .onTurnedAway = [this] { putPrintAway(); }});
     if (_print) {
         _photoButton->setVisible(false);

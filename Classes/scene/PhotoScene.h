@@ -85,7 +85,6 @@ private:
     void initDressSpine();
     void initUI();
     void initPanel(Panel& panel);
-    TouchCallback ownClicks();
 
     void playPanels(std::string_view animation) const;
     void togglePanel(Panel& panel);

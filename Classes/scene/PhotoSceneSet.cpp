@@ -255,6 +255,7 @@ void PhotoScene::initParticle4(float) {
     }
     stars->settings().angle.middle = 0;
     std::vector<TimedAction*> steps;
+    steps.reserve(std::size(kStarCorners) + 1);
     for (const Vec2& corner : kStarCorners) {
         steps.push_back(act::moveTo(kStarEdgeSeconds, onSet(corner)));
     }

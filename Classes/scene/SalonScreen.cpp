@@ -50,7 +50,7 @@ void SalonScreen::addButtonBar(const std::string& logoPath) {
     buttonLayer = UIButtonLayer::create("res/btn_ui.vlb", true);
     buttonLayer->setCaptureLayers({_bgLayer, _contentLayer});
     buttonLayer->setLogo(Sprite::create(logoPath));
-    buttonLayer->setDelegate(guarded(this, std::bind_front(&SalonScreen::uiClick, this)));
+    buttonLayer->setDelegate(ownClicks(&SalonScreen::uiClick));
     buttonLayer->setPreviewActionCallBack(guarded(this, std::bind_front(&SalonScreen::previewChanged, this)));
     buttonLayer->playUIAction("default", false);
     addToUILayer(buttonLayer, kButtonBarZ);

@@ -1,6 +1,6 @@
 #include "ui/GiftLayer.h"
 
-#include "depends/lqlibrary/CallIfSet.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/ui/Text.h"
 #include "framework/ShowView.h"
 

@@ -1,9 +1,9 @@
 #include "ui/GotVLBLayer.h"
 
 #include "component/helper/GXHelper.h"
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
 #include "depends/lqlibrary/systemfunction/LQSystemFunction.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/ui/Text.h"
 #include "framework/ShowView.h"
 #include "ui/CoinLayer.h"

@@ -1,10 +1,10 @@
 #include "ui/ModuleSettlementLayer.h"
 
 #include "component/helper/GXHelper.h"
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/ads/LQAdsManager.h"
 #include "depends/lqlibrary/ads/LQRewardManager.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Actions.h"
 #include "engine/ui/Text.h"

@@ -134,6 +134,6 @@ void SettingLayer::onCheckBoxClick(Object* sender, CheckBoxEvent event) {
 
 void SettingLayer::close() {
     if (!std::exchange(_isClosing, true)) {
-        playAnimationThen("out", [this] { removeFromParent(); });
+        playOutThenRemove();
     }
 }

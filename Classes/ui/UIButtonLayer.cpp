@@ -1,14 +1,15 @@
 #include "ui/UIButtonLayer.h"
 
 #include "component/helper/GXHelper.h"
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/ads/LQAdsManager.h"
 #include "depends/lqlibrary/analytics/LQAnalysis.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
+#include "depends/lqlibrary/audio/PlaySound.h"
 #include "depends/lqlibrary/moregames/LQMGManager.h"
 #include "depends/lqlibrary/social/LQSocialNetwork.h"
 #include "depends/lqlibrary/systemfunction/LQSystemFunction.h"
 #include "depends/lqlibrary/utils/LQVisibleRect.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/motion/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/ParticleEmitter.h"
@@ -37,10 +38,6 @@ constexpr float kLockSeconds = 0.5f;
 constexpr float kPhotoButtonRise = 200;
 constexpr float kPhotoButtonSeconds = 0.3f;
 constexpr int kSparkleZ = 100;
-
-void playSound(const char* path) {
-    LQAudioUtil::getInstance()->playEffect(path);
-}
 
 void setAvailable(ui::Widget* widget, bool available) {
     if (widget) {
@@ -145,10 +142,6 @@ void UIButtonLayer::playRewardBtnAnimate() {
 }
 
 // Clicks
-
-StudioLayer::TouchCallback UIButtonLayer::ownClicks() {
-    return guarded(this, std::bind_front(&UIButtonLayer::onButtonClick, this));
-}
 
 void UIButtonLayer::onButtonClick(Object* sender, TouchPhase phase) {
     if (phase != TouchPhase::Ended) {

@@ -91,7 +91,6 @@ private:
     void setPhotoButtonVisible(bool visible);
     void slidePhotoButton(float height, engine::TimedAction* then = nullptr);
     void putPrintAway();
-    TouchCallback ownClicks();
 
     TouchCallback delegate;
     std::function<void()> lastFrameDelegate;

@@ -1,5 +1,6 @@
 #include "engine/input/EventDispatcher.h"
 
+#include "engine/core/CallIfSet.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -7,12 +8,6 @@
 namespace engine {
 
 namespace {
-
-/// Takes the callback by value, so that it may replace itself while it runs.
-template <class Result, class Parameter, class Argument>
-Result callIfSet(std::function<Result(Parameter)> callback, Argument&& argument) {
-    return callback ? callback(std::forward<Argument>(argument)) : Result();
-}
 
 template <class Kind>
 Kind* listeningAs(Listener* listener) {

@@ -6,7 +6,7 @@ void ImageLoader::request(std::string path, Delivery deliver) {
     const std::scoped_lock lock(_mutex);
     _jobs.push_back({std::move(path), std::move(deliver)});
     if (!_thread.joinable()) {
-        _thread = std::jthread([this](std::stop_token stop) { work(stop); });
+        _thread = std::jthread([this](const std::stop_token& stop) { work(stop); });
     }
     _changed.notify_all();
 }
@@ -24,7 +24,7 @@ void ImageLoader::stop() {
     _jobs.clear();
 }
 
-void ImageLoader::work(std::stop_token stop) {
+void ImageLoader::work(const std::stop_token& stop) {
     std::unique_lock lock(_mutex);
     while (_changed.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {
         const Job job = std::move(_jobs.front());

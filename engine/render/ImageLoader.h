@@ -31,7 +31,7 @@ private:
         Delivery deliver;
     };
 
-    void work(std::stop_token stop);
+    void work(const std::stop_token& stop);
 
     std::mutex _mutex;
     std::condition_variable_any _changed;

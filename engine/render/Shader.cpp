@@ -74,6 +74,8 @@ void uploadNumbers(GLint location, GLenum type, const float* numbers) {
         return glUniform3fv(location, 1, numbers);
     case GL_FLOAT_VEC4:
         return glUniform4fv(location, 1, numbers);
+    default:
+        return;
     }
 }
 

@@ -40,7 +40,7 @@ public:
     std::string text(const Value& object, std::string_view field, std::string_view fallback = {});
     /// Written "rrggbbaa"; opaque white when left out.
     Color4F color(const Value& object, std::string_view field);
-    std::vector<float> numbers(const Value& list);
+    std::vector<float> numbers(const Value& value);
     const Value::List& list(const Value& value);
     const Value::Dictionary& dictionary(const Value& value);
     Placement placement(const Value& object);

@@ -35,6 +35,7 @@ GridNode* GridNode::create(Size size) {
 void GridNode::beginPageTurn(int columns, int rows) {
     const glm::ivec2 counts = glm::clamp(glm::ivec2(columns, rows), 1, kMostCellsASide);
     std::vector<Vec2> cells;
+    cells.reserve(counts.x * counts.y);
     for (int index = 0; index < counts.x * counts.y; ++index) {
         cells.emplace_back(index % counts.x, index / counts.x);
     }

@@ -1,6 +1,6 @@
 #include "engine/ui/CheckBox.h"
 
-#include "engine/ui/Notify.h"
+#include "engine/core/CallIfSet.h"
 
 namespace engine::ui {
 
@@ -27,7 +27,7 @@ Size CheckBox::getNaturalSize() const {
 void CheckBox::onTouch(TouchPhase phase, Vec2) {
     if (phase == TouchPhase::Ended) {
         _isSelected = !_isSelected;
-        notify(_eventCallback, this, _isSelected ? Event::Selected : Event::Unselected);
+        callIfSet(_eventCallback, this, _isSelected ? Event::Selected : Event::Unselected);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/ui/PageView.h"
 
-#include "engine/ui/Notify.h"
+#include "engine/core/CallIfSet.h"
 
 namespace engine::ui {
 
@@ -48,7 +48,7 @@ void PageView::update(float seconds) {
     ScrollView::update(seconds);
     if (_turning && !getScroller().isHeld() && !getScroller().isMoving()) {
         _turning = false;
-        notify(_eventCallback, this, Event::Turned);
+        callIfSet(_eventCallback, this, Event::Turned);
     }
 }
 

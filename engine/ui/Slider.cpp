@@ -1,6 +1,6 @@
 #include "engine/ui/Slider.h"
 
-#include "engine/ui/Notify.h"
+#include "engine/core/CallIfSet.h"
 
 #include <cmath>
 
@@ -38,11 +38,11 @@ Rect Slider::getTouchArea() const {
 
 void Slider::onTouch(TouchPhase phase, Vec2 worldPoint) {
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
-        notify(_eventCallback, this, Event::Released);
+        callIfSet(_eventCallback, this, Event::Released);
         return;
     }
     if (phase == TouchPhase::Began) {
-        notify(_eventCallback, this, Event::Pressed);
+        callIfSet(_eventCallback, this, Event::Pressed);
     }
     slideTo(worldPoint);
 }
@@ -52,7 +52,7 @@ void Slider::slideTo(Vec2 worldPoint) {
     const float share = std::clamp(convertToNodeSpace(worldPoint).x / width, 0.f, 1.f);
     const int percent = static_cast<int>(std::lround(share * _maxPercent));
     if (std::exchange(_percent, percent) != percent) {
-        notify(_eventCallback, this, Event::PercentChanged);
+        callIfSet(_eventCallback, this, Event::PercentChanged);
     }
 }
 

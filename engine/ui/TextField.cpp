@@ -1,6 +1,6 @@
 #include "engine/ui/TextField.h"
 
-#include "engine/ui/Notify.h"
+#include "engine/core/CallIfSet.h"
 
 #include <algorithm>
 
@@ -59,7 +59,7 @@ void TextField::setFocused(bool focused) {
         getFocused()->setFocused(false);
     }
     focusedField = focused ? this : nullptr;
-    notify(_eventCallback, this, focused ? Event::Focused : Event::Unfocused);
+    callIfSet(_eventCallback, this, focused ? Event::Focused : Event::Unfocused);
 }
 
 void TextField::deleteBackward() {
@@ -81,7 +81,7 @@ void TextField::edit(std::string text) {
     const std::string before = _value;
     setText(std::move(text));
     if (_value != before) {
-        notify(_eventCallback, this, Event::Changed);
+        callIfSet(_eventCallback, this, Event::Changed);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "engine/ui/Timeline.h"
 
+#include "engine/core/CallIfSet.h"
 #include "engine/core/Log.h"
-#include "engine/ui/Notify.h"
 #include "engine/ui/loading/LoadedNodes.h"
 
 #include <algorithm>
@@ -109,7 +109,7 @@ bool Timeline::reportEvents() {
     const auto& events = _animation->events;
     while (_nextEvent < events.size() && events[_nextEvent].frame <= _frame + kFrameTolerance) {
         const FrameEvent& event = events[_nextEvent++];
-        notify(_frameEventCallback, _animation->start + event.frame, event.name);
+        callIfSet(_frameEventCallback, _animation->start + event.frame, event.name);
         if (_seeks != seeks || !_playing || !isRunning()) {
             return false;
         }
@@ -127,7 +127,7 @@ void Timeline::endPass() {
         _playing = false;
         _ended = true;
     }
-    notify(_lastFrameCallback);
+    callIfSet(_lastFrameCallback);
 }
 
 } // namespace engine::ui

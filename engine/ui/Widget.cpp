@@ -1,7 +1,7 @@
 #include "engine/ui/Widget.h"
 
+#include "engine/core/CallIfSet.h"
 #include "engine/input/Listeners.h"
-#include "engine/ui/Notify.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine::ui {
@@ -10,7 +10,7 @@ namespace {
 
 /// The nearest ancestor of that kind which passes the test.
 template <class Kind, class Test>
-Kind* findAncestor(const Node& node, Test test) {
+Kind* findAncestor(const Node& node, const Test& test) {
     for (Node* ancestor = node.getParent(); ancestor; ancestor = ancestor->getParent()) {
         if (auto* candidate = dynamic_cast<Kind*>(ancestor); candidate && test(*candidate)) {
             return candidate;
@@ -179,9 +179,9 @@ void Widget::setPressed(bool pressed) {
 
 void Widget::report(TouchPhase phase, Vec2 worldPoint) {
     onTouch(phase, worldPoint);
-    notify(_touchCallback, this, phase);
+    callIfSet(_touchCallback, this, phase);
     if (phase == TouchPhase::Ended) {
-        notify(_clickCallback, this);
+        callIfSet(_clickCallback, this);
     }
 }
 

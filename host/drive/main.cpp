@@ -36,7 +36,7 @@ bool serve(Driver& driver) {
         if (isCommand(line)) {
             const json answer = runCommand(driver, line);
             allOk &= answer["ok"].get<bool>();
-            std::cout << toLine(answer) << std::endl;
+            std::cout << toLine(answer) << '\n' << std::flush;
         }
     }
     return allOk;

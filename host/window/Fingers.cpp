@@ -38,6 +38,8 @@ void Fingers::handle(const SDL_Event& event) {
     case SDL_FINGERUP:
         handleTouch(event.tfinger);
         break;
+    default:
+        break;
     }
 }
 

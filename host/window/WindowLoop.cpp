@@ -78,6 +78,8 @@ void WindowLoop::handleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SHOWN:
         _session.enterForeground();
         break;
+    default:
+        break;
     }
 }
 

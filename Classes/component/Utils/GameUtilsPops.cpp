@@ -1,7 +1,7 @@
 #include "component/Utils/GameUtils.h"
 #include "component/helper/GXHelper.h"
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TextAtlas.h"

@@ -111,6 +111,7 @@ struct MyLogic_e6 : PlugIn<MyLogic_e6, Logic_6> {
     static inline const ClassBootLoader<MyLogic_e6> MyLogic_e6gd{"MyLogic_e6"};
 
     void touchMove(Vec2 previous, Vec2 current) override {
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call): this stands in for the stroke of Logic_6.
         OperateLogic::touchMove(previous, current);
         reachPart(previous, 0);
     }

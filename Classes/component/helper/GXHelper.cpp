@@ -1,7 +1,7 @@
 #include "component/helper/GXHelper.h"
 
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/utils/StringHelper.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 

@@ -1,5 +1,5 @@
 #include "component/helper/GXHelper.h"
-#include "depends/lqlibrary/CallIfSet.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ColorLayer.h"
 

@@ -1,6 +1,6 @@
 #include "component/helper/GXHelper.h"
 #include "component/helper/Guidance.h"
-#include "depends/lqlibrary/CallIfSet.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/motion/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutLoader.h"

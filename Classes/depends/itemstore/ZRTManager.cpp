@@ -1,6 +1,7 @@
 #include "depends/itemstore/ZRTManager.h"
 
 #include "depends/itemstore/CSVParse.h"
+#include "depends/lqlibrary/utils/LeadingInt.h"
 #include "engine/core/RandomSource.h"
 #include "engine/core/WallClock.h"
 #include "engine/files/UserDefaults.h"
@@ -21,13 +22,8 @@ int clampToInt(long long number) {
     return static_cast<int>(std::clamp<long long>(number, Limits::min(), Limits::max()));
 }
 
-/// 0 for a text that is no number.
-int toNumber(const std::string& text) {
-    return clampToInt(std::strtoll(text.c_str(), nullptr, 10));
-}
-
 bool isLocked(const CSVItem* item) {
-    return item && !item->isPurchase() && toNumber(item->getType()) != ZRTManager::kAlwaysAvailable;
+    return item && !item->isPurchase() && leadingInt(item->getType()) != ZRTManager::kAlwaysAvailable;
 }
 
 bool isTool(const CSVItem& item) {
@@ -68,12 +64,12 @@ CSVItem* ZRTManager::findCSVItem(const std::string& id) const {
 
 int ZRTManager::isFree(const std::string& category, long index) const {
     const CSVItem* item = findCSVItem(category, index);
-    return isLocked(item) ? toNumber(item->getType()) : kFree;
+    return isLocked(item) ? leadingInt(item->getType()) : kFree;
 }
 
 int ZRTManager::getVGC(const std::string& category, long index) const {
     const CSVItem* item = findCSVItem(category, index);
-    const int coins = isLocked(item) ? toNumber(item->getCoin()) : 0;
+    const int coins = isLocked(item) ? leadingInt(item->getCoin()) : 0;
     return coins <= 0 || isRewardPaidNow() ? coins : 0;
 }
 

@@ -42,6 +42,7 @@ public:
 
     /// The listeners and the arguments are fixed when the dispatch begins, whatever a listener changes.
     template <typename Operation, typename... Arguments>
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     void dispatchDelegateEvent(Operation operation, const Arguments... arguments) const {
         for (const auto& stored : getStoredDelegates()) {
             if (T* delegate = stored.get()) {

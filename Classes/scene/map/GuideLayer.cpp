@@ -200,7 +200,8 @@ void GuideLayer::showHandClickAnimation() {
     if (_hand || !_host) {
         return;
     }
-    if ((_hand = GXHelper::getInstance()->loadRunVLBAction("res/click.vlb", "click", true))) {
+    _hand = GXHelper::getInstance()->loadRunVLBAction("res/click.vlb", "click", true);
+    if (_hand) {
         _hand->setPosition(_target->getPosition());
         _host->addChild(_hand, kTopmostZ);
     }

@@ -1,8 +1,8 @@
 #include "scene/map/MapVideoRewardLayer.h"
 
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/analytics/LQAnalysis.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/motion/Actions.h"
 #include "ui/CoinLayer.h"
 

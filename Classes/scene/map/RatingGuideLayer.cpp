@@ -29,8 +29,11 @@ RatingGuideLayer* RatingGuideLayer::showInNode(Node* parent, int number) {
     if (!parent || !isRewardUnpaid() || wasClosedInThisRun) {
         return nullptr;
     }
-    auto* popUp = parent->getChildByName<RatingGuideLayer>(kNodeName);
-    if (!popUp && (popUp = create(parent, number))) {
+    if (auto* open = parent->getChildByName<RatingGuideLayer>(kNodeName)) {
+        return open;
+    }
+    auto* popUp = create(parent, number);
+    if (popUp) {
         parent->addChild(popUp, kZOrder, kNodeName);
         popUp->showRatingGuideLayer();
         LQAudioUtil::getInstance()->playEffect("sound/ui/bt_pop.mp3");
@@ -62,7 +65,7 @@ void RatingGuideLayer::onButtonClick(Object* sender, TouchPhase phase) {
 
 void RatingGuideLayer::removeRatingBag() {
     if (!std::exchange(_isClosing, true)) {
-        playAnimationThen("out", [this] { removeFromParent(); });
+        playOutThenRemove();
     }
 }
 

@@ -1,9 +1,9 @@
 #include "scene/miniGame/GameChooseLayer.h"
 
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/ads/LQAdsManager.h"
 #include "depends/lqlibrary/analytics/LQAnalysis.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/scene/Director.h"
 #include "framework/ShowView.h"
 #include "scene/miniGame/CakeTower/CakeTowerGameScene.h"
@@ -88,6 +88,6 @@ void GameChooseLayer::close() {
         return;
     }
     callIfSet(_closeCallback);
-    playAnimationThen("out", [this] { removeFromParent(); });
+    playOutThenRemove();
     LQAdsManager::getInstance()->showFullAds("main");
 }

@@ -2,8 +2,8 @@
 
 #include "component/helper/GXHelper.h"
 #include "depends/itemstore/ZRTManager.h"
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/files/UserDefaults.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
@@ -210,7 +210,7 @@ void MiniGameBase::followAnswer(MiniGameBaseEventType event, Scene* (*createFres
 }
 
 Node* MiniGameBase::playPop(const char* layout, Node* parent, Vec2 position, int zOrder,
-                            std::function<void()> then) {
+                            const std::function<void()>& then) {
     Node* pop = GXHelper::getInstance()->loadRunVLBAction(layout, "in", false, [then](Node* root, auto*) {
         root->removeFromParent();
         callIfSet(then);

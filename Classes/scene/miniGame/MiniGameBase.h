@@ -61,7 +61,7 @@ protected:
     /// Plays a layout's "in" at a point of `parent`, removes it and calls `then`. Null when it does not
     /// load, and `then` is called at once.
     static engine::Node* playPop(const char* layout, engine::Node* parent, engine::Vec2 position, int zOrder,
-                                 std::function<void()> then = {});
+                                 const std::function<void()>& then = {});
 
 private:
     void placeOverlay(const char* layout, EventCallback callback);

@@ -24,7 +24,7 @@ void MiniGameOverlay::standBy() {
 
 void MiniGameOverlay::leave() {
     _ads.end();
-    playAnimationThen("out", [this] { removeFromParent(); });
+    playOutThenRemove();
 }
 
 void MiniGameOverlay::onExitStage() {

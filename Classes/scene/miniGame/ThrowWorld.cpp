@@ -60,5 +60,6 @@ void ThrowWorld::destroy(b2Body* body) {
 }
 
 Sprite* ThrowWorld::pictureOf(b2Body* body) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps the pointer as an integer.
     return reinterpret_cast<Sprite*>(body->GetUserData().pointer);
 }

@@ -250,11 +250,11 @@ void FingerLayer::copyPattern(Sprite* source) {
     }
 }
 
-void FingerLayer::copyDecorates(NodeList sources) {
+void FingerLayer::copyDecorates(const NodeList& sources) {
     copyDecoSprites(sources, _decorateLayer);
 }
 
-void FingerLayer::copyStickers(NodeList sources) {
+void FingerLayer::copyStickers(const NodeList& sources) {
     copyDecoSprites(sources, _stickerLayer);
 }
 

@@ -56,8 +56,8 @@ public:
     // Each replaces one part of the design with that of another finger.
     void copySmearClipping(SmearClipping* source);
     void copyPattern(engine::Sprite* source);
-    void copyDecorates(NodeList sources);
-    void copyStickers(NodeList sources);
+    void copyDecorates(const NodeList& sources);
+    void copyStickers(const NodeList& sources);
 
     /// A new picture of the nail without the finger; null when the nail's pictures are missing.
     engine::RenderTexture* renderNail();

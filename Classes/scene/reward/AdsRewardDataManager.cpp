@@ -28,6 +28,7 @@ AdsRewardDataManager::AdsRewardDataManager() {
 
 std::vector<std::string> AdsRewardDataManager::getRewardItemName() const {
     std::vector<std::string> names;
+    names.reserve(_gifts.size());
     for (const AdsRewardItemData* gift : _gifts) {
         names.push_back(gift->getName());
     }

@@ -2,6 +2,7 @@
 
 #include "depends/itemstore/ZRTManager.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
+#include "depends/lqlibrary/utils/LeadingInt.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/LoadingBar.h"
@@ -86,7 +87,7 @@ bool AdsRewardLayer::onBackKeyDown() {
 
 void AdsRewardLayer::closeAdsRewardLayer() {
     if (!std::exchange(_isClosing, true)) {
-        playAnimationThen("out", [this] { removeFromParent(); });
+        playOutThenRemove();
     }
 }
 
@@ -107,7 +108,7 @@ void AdsRewardLayer::updateUI() {
 }
 
 void AdsRewardLayer::updatePanel(Node* panel, const std::string& name, bool canWatch) {
-    const int target = std::atoi(gifts().getRewardItem(name)->getTarget().c_str());
+    const int target = leadingInt(gifts().getRewardItem(name)->getTarget());
     const int count = gifts().getItemCurrentCount(name);
     showView(panel, "btn_get", count >= target);
     showView(panel, "btn_watch", count < target);

@@ -1,8 +1,9 @@
 #include "scene/reward/FortuneWheel.h"
 
 #include "depends/itemstore/ZRTManager.h"
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
+#include "depends/lqlibrary/audio/PlaySound.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/core/Log.h"
 #include "engine/files/UserDefaults.h"
 #include "engine/motion/Actions.h"
@@ -48,10 +49,6 @@ struct Prize {
     int count;
     std::string itemIcon; ///< Empty for coins.
 };
-
-void playEffect(const char* path) {
-    LQAudioUtil::getInstance()->playEffect(path);
-}
 
 bool canAffordSpin(int coinsOnTheirWay = 0) {
     return ZRTManager::getInstance()->getTotalVGC() >= kSpinPrice - coinsOnTheirWay;
@@ -110,7 +107,7 @@ bool FortuneWheel::initlize() {
     }
     _disc = findViewByName(_rootNode, "raffle");
     showText<ui::Text>(_rootNode, "price", std::to_string(kSpinPrice));
-    playEffect(kSwooshSound);
+    playSound(kSwooshSound);
     refreshUI();
     return true;
 }
@@ -162,8 +159,8 @@ void FortuneWheel::dismiss() {
     _isClosing = true;
     enableView(_rootNode, "btn_close", false);
     showView(this, "_percentage", false);
-    playEffect(kSwooshSound);
-    playAnimationThen("out", [this] { removeFromParent(); });
+    playSound(kSwooshSound);
+    playOutThenRemove();
 }
 
 void FortuneWheel::onButtonClick(Object* sender, TouchPhase phase) {
@@ -228,7 +225,7 @@ std::string FortuneWheel::getTimeString(std::int64_t seconds) {
 void FortuneWheel::payForSpin() {
     switch (_face) {
     case Face::Video:
-        playEffect("sounds/ui/bt_common.mp3");
+        playSound("sounds/ui/bt_common.mp3");
         if (LQAdsManager::getInstance()->showRewardAds(kPlacement)) {
             LQAudioUtil::getInstance()->pauseBackgroundMusic();
         }
@@ -267,7 +264,7 @@ void FortuneWheel::startWheel() {
     _isSpinning = true;
     callIfSet(_onSpin);
     enableStart(false);
-    playEffect("sound/ui/roulette.mp3");
+    playSound("sound/ui/roulette.mp3");
 
     const int sector = Weight::GetWeightIndex(kSectorWeights);
     _unpaidSector = sector;
@@ -279,7 +276,7 @@ void FortuneWheel::startWheel() {
     }
     playAnimation("start");
     runAction(act::callAfter(kSpinSeconds, [this, sector] {
-        playEffect("sound/ui/title_button.mp3");
+        playSound("sound/ui/title_button.mp3");
         showRewardPopup(sector);
     }));
 }
@@ -316,7 +313,7 @@ void FortuneWheel::percentageVLB() {
     if (!popUp) {
         return;
     }
-    playEffect("sound/ui/bt_pop.mp3");
+    playSound("sound/ui/bt_pop.mp3");
     for (std::size_t sector = 0; sector < kSectorWeights.size(); ++sector) {
         showText<ui::Text>(popUp, formatText("chance_%zu", sector),
                            formatText("%d%%", kSectorWeights[sector]));
@@ -330,6 +327,6 @@ void FortuneWheel::percentageVLB() {
 
 void FortuneWheel::closePercentages() {
     if (StudioLayer* popUp = std::exchange(_probabilityPopUp, nullptr)) {
-        popUp->playAnimationThen("out", [popUp] { popUp->removeFromParent(); });
+        popUp->playOutThenRemove();
     }
 }

@@ -1,6 +1,7 @@
 #include "scene/reward/PrizeIcon.h"
 
 #include "depends/itemstore/CSVItem.h"
+#include "depends/lqlibrary/utils/LeadingInt.h"
 #include "engine/core/Log.h"
 
 #include <cstdlib>
@@ -13,7 +14,7 @@ constexpr int kIdsPerCategory = 100;
 } // namespace
 
 std::optional<std::string> inModeFolder(const CSVItem& item) {
-    switch (std::atoi(item.getMode().c_str())) {
+    switch (leadingInt(item.getMode())) {
     case 2:
         return inFolder("content/makeup", item);
     case 3:
@@ -26,7 +27,7 @@ std::optional<std::string> inModeFolder(const CSVItem& item) {
 }
 
 std::string inFolder(const std::string& folder, const CSVItem& item) {
-    const int place = std::atoi(item.getID().c_str()) % kIdsPerCategory;
+    const int place = leadingInt(item.getID()) % kIdsPerCategory;
     return engine::formatText("%s/%s/icon/%d.png", folder.c_str(), item.getSort().c_str(), place);
 }
 

@@ -25,7 +25,7 @@ void Bitmap::allocateBitmap() {
     }
 }
 
-void Bitmap::swap(Bitmap& other) {
+void Bitmap::swap(Bitmap& other) noexcept {
     std::swap(m_width, other.m_width);
     std::swap(m_hight, other.m_hight);
     m_data.swap(other.m_data);

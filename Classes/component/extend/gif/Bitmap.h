@@ -47,7 +47,7 @@ public:
     Rgba* getAddr(int x, int y) { return &m_data[y * m_width + x]; }
     const Rgba* getAddr(int x, int y) const { return &m_data[y * m_width + x]; }
 
-    void swap(Bitmap& other);
+    void swap(Bitmap& other) noexcept;
     /// Fills it with the colour, premultiplied.
     void eraseColor(Rgba color);
 

@@ -1,6 +1,6 @@
 #include "component/extend/gif/GifBase.h"
 
-#include "depends/lqlibrary/CallIfSet.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/render/TextureCache.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
 #include "depends/component/gridview/GridView.h"
 
-#include "depends/lqlibrary/CallIfSet.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 

@@ -2,7 +2,7 @@
 
 #include "depends/component/gridview/Badges.h"
 #include "depends/itemstore/ZRTManager.h"
-#include "depends/lqlibrary/CallIfSet.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>

@@ -10,10 +10,12 @@
 class KWAdsDelegate : public Delegate {
 public:
     virtual void onAdsLoaded(int /*type*/) {}
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): each listener gets a text of its own.
     virtual void onAdsLoadFailed(int /*type*/, std::string /*error*/) {}
     virtual void onAdsClicked(int /*type*/) {}
     virtual void onAdsExpanded(int /*type*/) {}
     virtual void onAdsCollapsed(int /*type*/) {}
     /// Every listener hears of every video, whoever asked for it.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): each listener gets a text of its own.
     virtual void onAdsRewarded(int /*type*/, std::string /*name*/, int /*amount*/, bool /*skipped*/) {}
 };

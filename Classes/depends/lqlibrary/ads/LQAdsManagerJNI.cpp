@@ -1,8 +1,8 @@
 #include "depends/lqlibrary/ads/LQAdsManagerJNI.h"
 
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/ads/LQAdsManager.h"
 #include "depends/lqlibrary/jni/JniLog.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/core/MainQueue.h"
 
 namespace {
@@ -13,11 +13,11 @@ void trace(const std::string& step) {
 
 /// The work that tells the listeners, and then the facade's callback as it is by then.
 template <typename Operation, typename Callback, typename... Arguments>
-auto adsEvent(Operation operation, Callback LQAdsManager::*callback, Arguments... arguments) {
+auto adsEvent(Operation operation, Callback LQAdsManager::*callback, const Arguments&... arguments) {
     return [=] {
         LQAdsManager* ads = LQAdsManager::getInstance();
         ads->dispatchDelegateEvent(operation, arguments...);
-        callIfSet(ads->*callback, arguments...);
+        engine::callIfSet(ads->*callback, arguments...);
     };
 }
 
@@ -66,7 +66,7 @@ void LQAdsManagerJNI::onAdsRewarded(const std::string& name, int amount, bool sk
     deliverTraced("onAdsRewarded", [=] {
         LQAdsManager* ads = LQAdsManager::getInstance();
         ads->dispatchDelegateEvent(&KWAdsDelegate::onAdsRewarded, kAdsRewarded, name, amount, skipped);
-        callIfSet(ads->rewardedCallback, name, amount, skipped);
+        engine::callIfSet(ads->rewardedCallback, name, amount, skipped);
     });
 }
 

@@ -1,7 +1,7 @@
 #include "depends/lqlibrary/moregames/KWMoreGamePandriJNI.h"
 
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/jni/JniLog.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/core/MainQueue.h"
 
 bool KWMoreGamePandriJNI::init(JNIEnv* env, jobject object) {
@@ -26,7 +26,7 @@ void KWMoreGamePandriJNI::onIntegralWallReward(int amount) {
     jni::logTrace("JNI onIntegralWallReward");
     if (_onReward) {
         jni::logTrace("JNI onIntegralWallReward in");
-        callIfSet(_onReward, amount);
+        engine::callIfSet(_onReward, amount);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "depends/lqlibrary/privacy/KWPrivacyManagerJNI.h"
 
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/jni/JniLog.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/core/MainQueue.h"
 
 #include <utility>
@@ -15,7 +15,7 @@ bool KWPrivacyManagerJNI::init(JNIEnv* env, jobject object) {
 }
 
 void KWPrivacyManagerJNI::onAcceptPrivacy() {
-    callIfSet(std::exchange(_onAccept, {}));
+    engine::callIfSet(std::exchange(_onAccept, {}));
 }
 
 extern "C" {

@@ -1,8 +1,8 @@
 #include "depends/lqlibrary/social/LQSocialNetwork.h"
 
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/social/LQSocialNetworkJNI.h"
 #include "depends/lqlibrary/systemfunction/LQSystemFunction.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/core/Log.h"
 #include "engine/files/UserDefaults.h"
 

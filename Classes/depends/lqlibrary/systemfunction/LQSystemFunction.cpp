@@ -1,8 +1,8 @@
 #include "depends/lqlibrary/systemfunction/LQSystemFunction.h"
 
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/systemfunction/android/SystemFunctionManager.h"
 #include "depends/lqlibrary/utils/FileUtility.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
 #include "engine/files/UserDefaults.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "depends/module/PinchSprite.h"
+#include "engine/core/CallIfSet.h"
 
 /// A sticker that the player places, and that tells its owner when it is picked up.
 class DecoSprite : public PinchSprite {
@@ -18,9 +19,5 @@ public:
     Callback pickCallback;
 
 protected:
-    void onPickedUp() override {
-        if (pickCallback) {
-            pickCallback(this);
-        }
-    }
+    void onPickedUp() override { engine::callIfSet(pickCallback, this); }
 };

@@ -8,6 +8,7 @@
 #include "depends/itemstore/CSVParse.h"
 #include "depends/itemstore/ZRTManager.h"
 #include "depends/lqlibrary/utils/FileUtility.h"
+#include "depends/lqlibrary/utils/LeadingInt.h"
 #include "engine/core/Log.h"
 #include "engine/files/TextParsing.h"
 #include "engine/render/Renderer.h"
@@ -144,7 +145,7 @@ ToolPageControl* MakeUpLayer::loadTools(const std::string& tablePath, float page
     for (unsigned line = 1; table && line < table->getRows(); ++line) {
         const ToolRow row{*table, line};
         if (Tool* tool = readTool(row, _model)) {
-            bar->addTool(tool, std::atoi(row.text("page")) - 1);
+            bar->addTool(tool, leadingInt(row.text("page")) - 1);
             ToolManager::getInstance()->registerTool(tool);
             toolAdded(tool);
         }

@@ -3,6 +3,7 @@
 #include "component/Utils/GameUtils.h"
 #include "component/helper/GXHelper.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
+#include "depends/lqlibrary/audio/PlaySound.h"
 #include "engine/core/Log.h"
 #include "engine/motion/Actions.h"
 #include "engine/render/TextureCache.h"
@@ -47,10 +48,6 @@ constexpr float kAwardRise = 100;
 constexpr float kAwardRiseSeconds = 0.5f;
 
 constexpr std::size_t kClouds = 3;
-
-void playEffect(const std::string& path) {
-    LQAudioUtil::getInstance()->playEffect(path);
-}
 
 bool tossCoin() {
     return GameUtils::randomI(0, 1) == 0;
@@ -202,7 +199,7 @@ void CakeTowerGameScene::doSliceAction() {
     if (!_movingCake || isHeld()) {
         return;
     }
-    playEffect("content/miniGame/splatter.mp3");
+    playSound("content/miniGame/splatter.mp3");
     _movingCake->stopAllActions();
     const Rect cake = _movingCake->getBoundingBox();
     Rect below = _topCake->getBoundingBox();
@@ -256,7 +253,7 @@ void CakeTowerGameScene::throwOverhang(Texture* picture, const Rect& cake, const
 
 void CakeTowerGameScene::scoreDrop() {
     const int points = std::clamp(kPointsPerPerfectDrop * _comboCount, 1, kMostPoints);
-    playEffect(formatText("sound/minigames/match%d.mp3", std::clamp(_comboCount, 1, kHighestChime)));
+    playSound(formatText("sound/minigames/match%d.mp3", std::clamp(_comboCount, 1, kHighestChime)));
     addScore(points);
     showScoreIncreaseAnimation(points);
 }
@@ -295,7 +292,7 @@ void CakeTowerGameScene::doFailureAnimation() {
 void CakeTowerGameScene::addBoxBodyForSprite(Sprite* sprite, bool towardsLeft) {
     const Vec2 velocity(towardsLeft ? -kThrowSpeed : kThrowSpeed, 0);
     _bodies.push_back(_world->launch(sprite, {.place = sprite->getPosition(), .velocity = velocity}));
-    playEffect("content/miniGame/throw.mp3");
+    playSound("content/miniGame/throw.mp3");
 }
 
 void CakeTowerGameScene::removeB2Body(b2Body* body) {
@@ -412,7 +409,7 @@ void CakeTowerGameScene::onButtonClick(Object* sender, TouchPhase phase) {
 }
 
 void CakeTowerGameScene::onEndGamePopupCallback(MiniGameBaseEventType event) {
-    playEffect("sounds/ui/bt_common.mp3");
+    playSound("sounds/ui/bt_common.mp3");
     if (event == MiniGameBaseEventType::Resume && _movingCake) {
         _movingCake->resume();
     }

@@ -1,7 +1,7 @@
 #include "scene/miniGame/CandyGame/AddGameStepLayer.h"
 
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/systemfunction/LQSystemFunction.h"
+#include "engine/core/CallIfSet.h"
 #include "scene/miniGame/MiniGameBase.h"
 
 #include <utility>

@@ -1,7 +1,7 @@
 #include "scene/miniGame/CandyGame/CandyStagecraft.h"
 
 #include "component/helper/GXHelper.h"
-#include "depends/lqlibrary/CallIfSet.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/LayoutLoader.h"
 #include "framework/ScreenGlobals.h"

@@ -1,8 +1,8 @@
 #include "scene/miniGame/CandyGame/GamePausePopup.h"
 
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/ads/LQAdsManager.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/motion/Actions.h"
 #include "framework/FindView.h"
 #include "scene/miniGame/CandyGame/CandyStagecraft.h"

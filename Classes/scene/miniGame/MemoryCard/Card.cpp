@@ -1,6 +1,6 @@
 #include "scene/miniGame/MemoryCard/Card.h"
 
-#include "depends/lqlibrary/CallIfSet.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/motion/Actions.h"
 
 using namespace engine;

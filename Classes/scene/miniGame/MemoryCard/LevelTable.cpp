@@ -1,5 +1,6 @@
 #include "scene/miniGame/MemoryCard/LevelTable.h"
 
+#include "depends/lqlibrary/utils/LeadingInt.h"
 #include "depends/lqlibrary/utils/StringHelper.h"
 
 #include <cstdlib>
@@ -31,7 +32,7 @@ std::vector<LevelData> parseLevelTable(const std::string& text) {
             continue;
         }
         fields.resize(kAllFields);
-        const auto number = [&fields](int index) { return std::atoi(fields[index].c_str()); };
+        const auto number = [&fields](int index) { return leadingInt(fields[index]); };
         const LevelData level{number(0), number(1), number(2), number(3), number(4)};
         if (isPlayable(level)) {
             levels.push_back(level);

@@ -1,8 +1,8 @@
 #include "scene/miniGame/MemoryCard/MemoryCardLevel.h"
 
 #include "component/helper/GXHelper.h"
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/core/RandomSource.h"
 #include "engine/input/Listeners.h"
 #include "engine/motion/Actions.h"

@@ -1,7 +1,7 @@
 #include "depends/component/runtimetool/tool_core/ToolManager.h"
 
 #include "depends/component/runtimetool/tool_core/Effect.h"
-#include "depends/lqlibrary/CallIfSet.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"

@@ -34,9 +34,9 @@ void OperateLogic_rect::dataRefresh() {
 }
 
 std::string OperateLogic_rect::isInRect(Vec2 point) const {
-    for (const auto& [name, rect] : _partRects) {
-        if (rect.contains(point)) {
-            return name;
+    for (const auto& part : _partRects) {
+        if (part.second.contains(point)) {
+            return part.first;
         }
     }
     return std::string(kNoRect);

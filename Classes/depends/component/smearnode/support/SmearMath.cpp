@@ -16,8 +16,8 @@ std::vector<engine::Vec2> interpolate(engine::Vec2 from, engine::Vec2 to, float 
     const float stride = std::max(1.f, std::trunc(step));
     std::vector<engine::Vec2> points;
     if (length <= kLongestSegment) {
-        for (float along = 0; along < std::trunc(length); along += stride) {
-            points.push_back(from + (to - from) * (along / length));
+        for (int index = 0; index < std::ceil(std::trunc(length) / stride); ++index) {
+            points.push_back(from + (to - from) * (index * stride / length));
         }
     }
     return points;

@@ -1,7 +1,7 @@
 #include "depends/lqlibrary/systemfunction/android/SystemFunctionManager.h"
 
-#include "depends/lqlibrary/CallIfSet.h"
 #include "depends/lqlibrary/jni/JniLog.h"
+#include "engine/core/CallIfSet.h"
 #include "engine/core/MainQueue.h"
 
 #include <memory>
@@ -40,7 +40,7 @@ void SystemFunctionManager::go2MarketDetail(std::function<void()> onRated) {
 
 void SystemFunctionManager::requestStoragePermission(std::function<void(bool)> onAnswer) {
     if (!hasObject()) {
-        callIfSet(std::move(onAnswer), false);
+        engine::callIfSet(std::move(onAnswer), false);
         return;
     }
     if (onAnswer) {
@@ -51,11 +51,11 @@ void SystemFunctionManager::requestStoragePermission(std::function<void(bool)> o
 }
 
 void SystemFunctionManager::OnRatingResult() {
-    callIfSet(std::exchange(_onRated, {}));
+    engine::callIfSet(std::exchange(_onRated, {}));
 }
 
 void SystemFunctionManager::OnRequestStoragePermissionResult(bool granted) {
-    callIfSet(std::exchange(_onStorageAnswer, {}), granted);
+    engine::callIfSet(std::exchange(_onStorageAnswer, {}), granted);
 }
 
 void SystemFunctionManager::popAlertDialog(const std::string& text, const std::string& secondText) {

@@ -1,0 +1,58 @@
+#include "support/ChildProcess.h"
+#include "support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using testing::HasSubstr;
+
+namespace {
+
+std::string contentsOf(const fs::path& file) {
+    std::stringstream contents;
+    contents << std::ifstream(file).rdbuf();
+    return contents.str();
+}
+
+bool appears(const fs::path& file) {
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (!fs::exists(file) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(50ms);
+    }
+    return fs::exists(file);
+}
+
+TEST(InstallTest, GameRunsFromAMovedPrefixAndHasADesktopEntryWithItsIcon) {
+    const TemporaryFolder folder;
+    ChildProcess install(
+        {SALON_CMAKE_PROGRAM, "--install", SALON_BUILD_FOLDER, "--prefix", folder.pathOf("first")},
+        {"DESTDIR"});
+    while (install.readLine()) {
+    }
+    ASSERT_EQ(install.finish(), 0) << install.errors();
+    const fs::path prefix = folder.pathOf("moved here");
+    fs::rename(folder.pathOf("first"), prefix);
+
+    const std::string entry = contentsOf(prefix / "share/applications/pearl-salon.desktop");
+    EXPECT_THAT(entry, HasSubstr("\nExec=pearl-salon\n"));
+    EXPECT_THAT(entry, HasSubstr("\nIcon=pearl-salon\n"));
+    EXPECT_THAT(contentsOf(prefix / "share/icons/hicolor/scalable/apps/pearl-salon.svg"), HasSubstr("<svg"));
+
+    ChildProcess game({prefix / "bin/pearl-salon", "--size", "160x240", "--data", folder.pathOf("data")},
+                      {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "LD_LIBRARY_PATH"});
+    ASSERT_TRUE(appears(folder.pathOf("data/user-defaults.json"))) << game.errors();
+    const std::string mappedFiles = contentsOf("/proc/" + std::to_string(game.id()) + "/maps");
+    EXPECT_THAT(mappedFiles, HasSubstr("libpearlsalon.so"));
+    EXPECT_THAT(mappedFiles, Not(HasSubstr(SALON_BUILD_FOLDER)));
+
+    game.signal(SIGTERM);
+    EXPECT_EQ(game.finish(), 0);
+    EXPECT_EQ(game.errors(), "");
+}
+
+} // namespace
