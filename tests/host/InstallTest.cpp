@@ -19,12 +19,21 @@ std::string contentsOf(const fs::path& file) {
     return contents.str();
 }
 
-bool appears(const fs::path& file) {
+/// Whether the program comes to hold open a file of `folder` within two minutes: a font of its assets
+/// shows that the game is under way.
+bool opensAFileOf(const ChildProcess& program, const fs::path& folder) {
+    const fs::path openFiles = "/proc/" + std::to_string(program.id()) + "/fd";
     const auto deadline = std::chrono::steady_clock::now() + 120s;
-    while (!fs::exists(file) && std::chrono::steady_clock::now() < deadline) {
+    while (std::chrono::steady_clock::now() < deadline) {
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(openFiles, ignored)) {
+            if (fs::read_symlink(entry, ignored).string().starts_with(folder.string())) {
+                return true;
+            }
+        }
         std::this_thread::sleep_for(50ms);
     }
-    return fs::exists(file);
+    return false;
 }
 
 TEST(InstallTest, GameRunsFromAMovedPrefixAndHasADesktopEntryWithItsIcon) {
@@ -45,14 +54,15 @@ TEST(InstallTest, GameRunsFromAMovedPrefixAndHasADesktopEntryWithItsIcon) {
 
     ChildProcess game({prefix / "bin/pearl-salon", "--size", "160x240", "--data", folder.pathOf("data")},
                       {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "LD_LIBRARY_PATH"});
-    ASSERT_TRUE(appears(folder.pathOf("data/user-defaults.json"))) << game.errors();
+    ASSERT_TRUE(opensAFileOf(game, prefix / "share/pearl-salon/assets/fonts")) << game.errors();
     const std::string mappedFiles = contentsOf("/proc/" + std::to_string(game.id()) + "/maps");
-    EXPECT_THAT(mappedFiles, HasSubstr("libpearlsalon.so"));
+    EXPECT_THAT(mappedFiles, HasSubstr((prefix / "lib/pearl-salon/libpearlsalon.so").string()));
     EXPECT_THAT(mappedFiles, Not(HasSubstr(SALON_BUILD_FOLDER)));
 
     game.signal(SIGTERM);
     EXPECT_EQ(game.finish(), 0);
     EXPECT_EQ(game.errors(), "");
+    EXPECT_TRUE(fs::exists(folder.pathOf("data/user-defaults.json")));
 }
 
 } // namespace
