@@ -2,7 +2,7 @@
 
 from concurrent.futures import ProcessPoolExecutor, as_completed
 
-from .fault import Fault
+from .fault import WRONG_FORM, Fault, wrong_form
 from .store import write_whole
 
 
@@ -60,4 +60,8 @@ class Oven:
 
 
 def _run_job(job):
-    return job.make(*job.arguments)
+    """Some options are only used, and so found wrong, while the job runs."""
+    try:
+        return job.make(*job.arguments)
+    except WRONG_FORM as error:
+        raise wrong_form(error) from None

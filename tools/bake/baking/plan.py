@@ -5,7 +5,7 @@ from dataclasses import dataclass
 from pathlib import PurePosixPath
 
 from .drawings import Drawings
-from .fault import Fault
+from .fault import WRONG_FORM, Fault, wrong_form
 from .job import Job, as_is
 from .manifest import DEFINITIONS, Manifest
 
@@ -54,8 +54,8 @@ class Plan:
             yield
         except Fault as fault:
             self.faults.append(f"{self._source}: {fault}")
-        except (TypeError, ValueError, AttributeError) as error:
-            self.faults.append(f"{self._source}: a value has the wrong form ({error})")
+        except WRONG_FORM as error:
+            self.faults.append(f"{self._source}: {wrong_form(error)}")
         finally:
             self._source = outer
 
