@@ -258,6 +258,8 @@ class Faults(BakeTest):
             ('copies."a.ExportJson" = "face.ExportJson"', "face.ExportJson", '"lid.png"'),
             ('rigs.a = { skeleton = "doll.json", pictures = { tail = "card" } }', "shop.toml", "lacks: fin"),
             ('effects."a.mp3" = { synth = "0.1 sine 440", level = "loud" }', "shop.toml", "wrong form"),
+            ('charmaps."a.png" = { cell = [8, 8], chars = "" }', "shop.toml", "no characters"),
+            ('sheets."a.plist".frames = {}', "shop.toml", "no pictures"),
             ('items.a = { mode = 2, group = 1, locks = "gratis" }', "shop.toml", "gratis"),
             ('items.a = { mode = 4, group = 1, locks = "free 10" }', "shop.toml", "content/nail/a/icon/2.png"),
             ('items.a = { mode = 2, group = 1, locks = "" }\nitems.b = { group = 1 }', "shop.toml", "taken"),

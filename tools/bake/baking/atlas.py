@@ -13,6 +13,8 @@ _GAP = 2  # keeps a neighbour's pixels out of the filtering
 
 def pack(pictures):
     """Takes {name: Picture}; returns the texture and {name: (x, y, width, height)}."""
+    if not pictures:
+        raise Fault("there are no pictures to pack")
     images = {name: _rendered(name, picture) for name, picture in pictures.items()}
     if len(images) == 1:  # With no neighbour it needs no gap, and an opaque picture stays opaque.
         ((name, image),) = images.items()

@@ -1,6 +1,7 @@
 """[charmaps]: a row of equal cells, one character in each."""
 
 from .. import family, raster
+from ..fault import Fault
 from ..job import Job
 from ..manifest import required
 from ..plan import each_entry
@@ -14,5 +15,7 @@ _SPELLED = {".": "dot", "/": "slash", ":": "colon", "+": "plus", "-": "minus", "
 def plan_charmaps(plan, manifest, name, entry):
     options = _DEFAULTS | manifest.options(entry, LOOK | FRAMING | {"cell", "chars"})
     options["size"] = required(options, "cell")
+    if not options["chars"]:
+        raise Fault('"chars" holds no characters')
     cells = [family.filled(options, {"char": _SPELLED.get(char, char)}) for char in options["chars"]]
     plan.add(Job((name,), raster.make_strip, ([describe(plan, manifest, cell) for cell in cells],)))
