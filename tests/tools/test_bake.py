@@ -195,10 +195,10 @@ class Atlases(BakeTest):
 
 class TablesAndFonts(BakeTest):
     def test_tables_get_cr_lf_and_lose_the_byte_order_mark(self):
-        self.write({"shop/tables/a.csv": "\ufeffid,name\n1,珠\r\n2,b"})
+        self.write({"shop/tables/a.csv": "\ufeffid,name\n1,珠\r\n2,b\u2028c"})
         self.bake('copies."configs/*.csv" = "tables/*.csv"\naliases."other/*" = "configs/a*"')
         for name in ("configs/a.csv", "other/.csv"):
-            self.assertEqual(self.baked(name).read_bytes(), "id,name\r\n1,珠\r\n2,b\r\n".encode())
+            self.assertEqual(self.baked(name).read_bytes(), "id,name\r\n1,珠\r\n2,b\u2028c\r\n".encode())
 
     def test_item_table_merges_the_modules(self):
         self.write({"a/a.toml": 'items.nail_tool = { mode = 4, group = 401, locks = "+5 video" }'})

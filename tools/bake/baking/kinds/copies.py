@@ -1,5 +1,6 @@
 """[copies]: layouts, particles, armatures and tables, checked on the way."""
 
+import re
 from pathlib import PurePosixPath
 
 from .. import family, references
@@ -32,5 +33,9 @@ def _plan_file(plan, name, content):
 
 
 def with_table_line_ends(content):
-    """The game's table reader cuts lines at CR, and would take a byte-order mark for part of the first name."""
-    return "".join(line + "\r\n" for line in content.decode("utf-8-sig").splitlines()).encode()
+    """The game's table reader cuts lines at CR, and would take a byte-order mark for part of the first name.
+
+    Only CR and LF end a line: a cell may hold any other character that Python would take for a line break.
+    """
+    lines = re.split(r"\r\n?|\n", content.decode("utf-8-sig"))
+    return "".join(line + "\r\n" for line in (lines[:-1] if lines[-1] == "" else lines)).encode()
