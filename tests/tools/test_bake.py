@@ -149,6 +149,7 @@ class Pictures(BakeTest):
         strip = self.picture("digits.png")
         self.assertEqual((strip.size, strip.getpixel((4, 4)), strip.getpixel((12, 4))), ((16, 8), RED, BLUE))
         self.assertIn(BLUE[:3], contact_sheet(self.baked(""), ["dig*"], 50).getdata())
+        self.assertEqual(contact_sheet(self.baked(""), ["dig*"], 2).width, 18, "a cell too narrow for any label")
 
 
 class Atlases(BakeTest):

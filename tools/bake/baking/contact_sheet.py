@@ -56,6 +56,6 @@ def _place(sheet, picture, corner, cell):
 
 
 def _shortened(label, font, width):
-    while font.getlength(label) > width:
+    while len(label) > 1 and font.getlength(label) > width:  # in a narrow cell, only the ellipsis is left
         label = "…" + label[2:]
     return label
