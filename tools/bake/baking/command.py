@@ -33,8 +33,14 @@ def _parser():
     sheet = parser.add_subparsers(dest="command").add_parser("sheet", help="bake, then write a contact sheet")
     sheet.add_argument("patterns", nargs="+", help="folders, files or wildcard patterns inside build/assets/")
     sheet.add_argument("-o", "--output", type=Path, help="the PNG to write (default: build/sheet.png)")
-    sheet.add_argument("--cell", type=int, default=150, help="the most pixels that a picture gets (default: 150)")
+    sheet.add_argument("--cell", type=_pixels, default=150, help="the most pixels that a picture gets (default: 150)")
     return parser
+
+
+def _pixels(text):
+    if not text.isdigit() or int(text) < 1:
+        raise argparse.ArgumentTypeError(f'"{text}" is not a number of pixels')
+    return int(text)
 
 
 def _write_sheet(project, arguments):
