@@ -126,6 +126,8 @@ Image* ImageColorHelper::imageWithHSB(Image* image, int hue, int saturation, int
     return image;
 }
 
+// Rounded down, so that a point a fraction to the left of or above the picture is outside it too.
 Color4 ImageColorHelper::readImageRGBA(const Image* image, Vec2 point) {
-    return image ? image->getPixel(static_cast<int>(point.x), static_cast<int>(point.y)) : kTransparent;
+    const Vec2 pixel = glm::floor(point);
+    return image ? image->getPixel(static_cast<int>(pixel.x), static_cast<int>(pixel.y)) : kTransparent;
 }

@@ -42,11 +42,16 @@ TEST(ImageColorHelper, APictureWithoutPixelsFailsOnlyWhenThereIsSomethingToChang
     EXPECT_THAT(errors.take(), testing::ElementsAre("Create PixelData error!"));
 }
 
-TEST(ImageColorHelper, ReadsThePixelAtThePointsWholeParts) {
+TEST(ImageColorHelper, ReadsThePixelAtThePointsWholePartsAndNothingOutside) {
     Image image(3, 2);
     image.setPixel(2, 0, {1, 2, 3, 4});
+    image.setPixel(0, 0, {5, 6, 7, 8});
     EXPECT_EQ(ImageColorHelper::readImageRGBA(&image, {2.9f, 0.9f}), (Color4{1, 2, 3, 4}));
-    EXPECT_EQ(ImageColorHelper::readImageRGBA(&image, {3, 0}), kTransparent);
+    EXPECT_EQ(ImageColorHelper::readImageRGBA(&image, {0.5f, 0.5f}), (Color4{5, 6, 7, 8}));
+    for (const Vec2& outside : {Vec2(3, 0), Vec2(-0.5f, 0), Vec2(0, -0.5f)}) {
+        EXPECT_EQ(ImageColorHelper::readImageRGBA(&image, outside), kTransparent)
+            << outside.x << ", " << outside.y;
+    }
 }
 
 } // namespace
