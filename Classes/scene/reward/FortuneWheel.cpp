@@ -72,8 +72,7 @@ Prize drawPrize(int sector) {
     randomSource().seed(storedTime::now());
     CSVItem* item = items[randomSource().below(static_cast<int>(items.size()))];
     item->purchase();
-    const std::string ownIcon = item->getIconPath();
-    return {1, prizeIcon::inModeFolder(*item).value_or(ownIcon.empty() ? "kit/gift.png" : ownIcon)};
+    return {1, prizeIcon::ofWheelPrize(*item)};
 }
 
 /// Once every item has been won, the item sectors under `root` show the coins that they pay instead.

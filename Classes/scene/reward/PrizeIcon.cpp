@@ -11,6 +11,8 @@ namespace prizeIcon {
 namespace {
 /// An id ends in the item's place in its category.
 constexpr int kIdsPerCategory = 100;
+/// For a row that names no icon either.
+constexpr const char* kSurpriseIcon = "kit/gift.png";
 } // namespace
 
 std::optional<std::string> inModeFolder(const CSVItem& item) {
@@ -29,6 +31,11 @@ std::optional<std::string> inModeFolder(const CSVItem& item) {
 std::string inFolder(const std::string& folder, const CSVItem& item) {
     const int place = leadingInt(item.getID()) % kIdsPerCategory;
     return engine::formatText("%s/%s/icon/%d.png", folder.c_str(), item.getSort().c_str(), place);
+}
+
+std::string ofWheelPrize(const CSVItem& item) {
+    const std::string ownIcon = item.getIconPath();
+    return inModeFolder(item).value_or(ownIcon.empty() ? kSurpriseIcon : ownIcon);
 }
 
 } // namespace prizeIcon

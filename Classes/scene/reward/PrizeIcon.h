@@ -13,4 +13,7 @@ std::optional<std::string> inModeFolder(const CSVItem& item);
 
 std::string inFolder(const std::string& folder, const CSVItem& item);
 
+/// The icon that a prize of the wheel shows: the one in its mode's folder, else the one that its row names.
+std::string ofWheelPrize(const CSVItem& item);
+
 } // namespace prizeIcon

@@ -3,11 +3,16 @@
 #include "component/helper/Guidance.h"
 #include "depends/itemstore/ZRTManager.h"
 #include "engine/core/WallClock.h"
+#include "engine/files/Files.h"
 #include "engine/ui/Text.h"
 #include "scene/reward/FortuneWheelUI.h"
+#include "scene/reward/PrizeIcon.h"
 #include "scene/reward/StoredTime.h"
 #include "scene/reward/Weight.h"
 #include "support/GameTest.h"
+
+#include <functional>
+#include <set>
 
 using namespace engine;
 using testing::Contains;
@@ -116,6 +121,21 @@ TEST_F(FortuneWheelTest, AnItemOfAnotherModeShowsItsOwnIconAndThenItsSectorsPayC
     EXPECT_EQ(amountOn(prizeUnderPointer()), 50);
     EXPECT_FALSE(isShown("Text_1"));
     EXPECT_EQ(wallet(), 50);
+}
+
+// Of the game's own tables: a prize that shows another item's icon, or none, would disappoint.
+TEST_F(FortuneWheelTest, EveryItemThatTheWheelOrTheBagCanGiveHasAnIconOfItsOwn) {
+    const auto expectOwnIcons = [](const ZRTManager::ItemList& items, auto iconOf) {
+        ASSERT_FALSE(items.empty());
+        std::set<std::string> icons;
+        for (const CSVItem* item : items) {
+            const std::string icon = std::invoke(iconOf, *item);
+            EXPECT_TRUE(files().exists(icon)) << item->getID() << " has no " << icon;
+            EXPECT_TRUE(icons.insert(icon).second) << item->getID() << " shares " << icon;
+        }
+    };
+    expectOwnIcons(shop().getAllUnpurchasedItems(), &prizeIcon::ofWheelPrize);
+    expectOwnIcons(shop().getUnpurchasedMapVideoRewardItems(), &CSVItem::getIconPath);
 }
 
 TEST_F(FortuneWheelTest, TheFreeSpinComesBackAfterADay) {
