@@ -54,7 +54,7 @@ SceneEnter::SceneEnter() {
     _preloadImgFiles[SceneType::MakeUp] = {"animation/makeup/makeup0.png", "animation/makeup/makeup1.png",
                                            "animation/makeup/makeup2.png", "animation/makeup/makeup3.png"};
     _preloadImgFiles[SceneType::DressUp] = {"animation/dress/skeleton.png", "bg/dress_bg.png"};
-    _preloadImgFiles[SceneType::Photo] = {"animation/photo/skeleton.png", "animation/photo/backdrop.png"};
+    _preloadImgFiles[SceneType::Photo] = {"animation/photo/skeleton.png"};
     _preloadImgFiles[SceneType::Nail] = {"animation/nail/hand/hand0.png"};
 }
 

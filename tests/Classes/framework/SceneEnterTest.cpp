@@ -2,6 +2,7 @@
 
 #include "depends/lqlibrary/ads/LQAdsManager.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "framework/LoadingLayer.h"
 #include "support/GameTest.h"
@@ -9,6 +10,7 @@
 using namespace engine;
 using SceneType = SceneEnter::SceneType;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -65,6 +67,27 @@ TEST_F(SceneEnterTest, TheLatestChangeWinsWheneverItIsAskedFor) {
         EXPECT_EQ(director().countScenes(), 1u);
         EXPECT_FALSE(hasQuit());
     }
+}
+
+TEST_F(SceneEnterTest, TheLoadingScreenLoadsThePicturesOfTheScreenToCome) {
+    SceneEnter::SceneCollector screens;
+    for (const SceneType type :
+         {SceneType::Map, SceneType::MakeUp, SceneType::DressUp, SceneType::Photo, SceneType::Nail}) {
+        screens[type] = factoryOf("salon");
+    }
+    switchboard.setSceneCollector(screens);
+    for (const auto& [type, picture] : {std::pair{SceneType::Map, "animation/map/map3.png"},
+                                        std::pair{SceneType::MakeUp, "animation/makeup/makeup3.png"},
+                                        std::pair{SceneType::DressUp, "bg/dress_bg.png"},
+                                        std::pair{SceneType::Photo, "animation/photo/skeleton.png"},
+                                        std::pair{SceneType::Nail, "animation/nail/hand/hand0.png"}}) {
+        switchboard.enterScene(type);
+        wait(1.5);
+        EXPECT_EQ(textures().pendingLoads(), 0) << picture;
+        EXPECT_NE(textures().find(picture), nullptr) << picture;
+        until("salon");
+    }
+    EXPECT_THAT(missingFiles(), IsEmpty());
 }
 
 TEST_F(SceneEnterTest, AClockThatIsSetBackDoesNotStrandTheLoadingScreen) {
