@@ -21,6 +21,8 @@ namespace {
 constexpr double kSettleSeconds = 2.5;
 /// The first items of every drawer are free.
 constexpr long kFreeItems[]{1, 2, 3};
+/// How long a heart takes to trace its path in the photo studio.
+constexpr double kHeartRoundSeconds = 6;
 
 Vec2 middle() {
     return director().getVisibleSize().center();
@@ -146,10 +148,14 @@ void dressUp(Player& player) {
 
 void photo(Player& player) {
     openHouse(player, "photo", "photoScene", "PhotoScene");
-    for (const std::string panel : {"btn_model", "btn_bg", "btn_ion"}) {
-        player.tap(panel);
-        player.tap(panel + "_1");
-    }
+    player.tap("btn_model");
+    player.tap("btn_model_1");
+    player.tap("btn_bg");
+    player.tap("btn_bg_1");
+    // The hearts, of all effects the one with the most emitters: after one round they are 60 at a time.
+    player.tap("btn_ion");
+    player.tap("btn_ion_3");
+    player.wait(kHeartRoundSeconds);
     player.play([&] { player.wait(3); });
     player.tap("btn_photo");
     player.waitUntil([] { return host::findShownNode("name_frame"); }, "the print");
