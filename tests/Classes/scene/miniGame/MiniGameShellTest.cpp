@@ -1,7 +1,10 @@
 #include "MiniGameTest.h"
+#include "component/helper/GXHelper.h"
 #include "depends/lqlibrary/ads/LQAdsManager.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/LayoutLoader.h"
+#include "framework/FindView.h"
 
 using namespace engine;
 using namespace testing;
@@ -142,6 +145,30 @@ TEST_F(MiniGameShellTest, TheChooserStartsOneGameAndClosesOnce) {
     EXPECT_EQ(closings, 1);
     EXPECT_EQ(director().countScenes(), 1u);
     EXPECT_EQ(findNodeOf<GameChooseLayer>(), nullptr);
+}
+
+TEST_F(MiniGameShellTest, ASharedLayoutHoldsWhatEachOfItsGamesLooksUp) {
+    const struct {
+        const char* layout;
+        std::vector<const char*> nodes;
+        std::vector<const char*> animations;
+    } shared[] = {
+        // The cheers of the memory game's runs, the cake tower's perfect drops and the fruit combos.
+        {"hint.vlb", {"hint_icon", "hint_icon2", "AtlasLabel_1", "vanish", "good"}, {"in"}},
+        // The pause of the shell, and of the candy game.
+        {"game_suspend.vlb", {"btn_back", "btn_play", "btn_replay"}, {"in", "standby", "out"}},
+    };
+    for (const auto& [layout, nodes, animations] : shared) {
+        const Handle<Node> root = ui::loadLayout(layout);
+        ASSERT_TRUE(root) << layout;
+        for (const char* name : nodes) {
+            EXPECT_TRUE(findView<Node>(root, name)) << layout << " lacks " << name;
+        }
+        const ui::Timeline* timeline = GXHelper::getInstance()->getActionTimeLine(layout, root);
+        for (const char* name : animations) {
+            EXPECT_TRUE(timeline && timeline->hasAnimation(name)) << layout << " lacks " << name;
+        }
+    }
 }
 
 } // namespace
