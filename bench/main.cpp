@@ -45,12 +45,22 @@ int main(int count, char** words) {
     }
     std::string only;
     std::filesystem::path shots;
+    bool help = false;
     CommandLine commandLine;
     commandLine.addText("--only", "only the screens whose name contains this, and no start-up", only);
     commandLine.addFolder("--shots", "where to leave a picture of each screen", shots);
+    commandLine.addFlag("--help", "show this text", help);
     if (const auto fault = commandLine.parse({words + 1, words + count})) {
         std::cerr << commandLine.help();
         return refuse(kProgram, *fault, kExitBadUsage);
+    }
+    if (help) {
+        std::cout
+            << "Usage: salon-bench [OPTION]...\nPlays through the game and says what each screen costs.\n\n"
+            << commandLine.help()
+            << "\nAny --benchmark_ option as the first measures the engine's parts instead:\n"
+               "--benchmark_list_tests=true names them, --benchmark_filter=REGEX picks some.\n";
+        return EXIT_SUCCESS;
     }
     return measureGame(only, shots);
 }

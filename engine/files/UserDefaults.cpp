@@ -38,13 +38,30 @@ Value readState(const std::string& path) {
     return state && state->isDictionary() ? *state : Value();
 }
 
-/// Frees the current file's name. Only a good file may take the place of the previous copy.
+/// Says so in the log, so that a damaged file is noticed wherever it turns up.
+bool setAsideDamaged(const std::string& path) {
+    const bool moved = setAside(path);
+    logError("%s: damaged, and %s set aside", path.c_str(), moved ? "was" : "cannot be");
+    return moved;
+}
+
+bool isDamaged(const std::string& path) {
+    return isPresent(path) && readState(path).isNull();
+}
+
+/// Frees the current file's name. Only a good file may take the place of the previous copy, and only
+/// of one that is good or absent: a damaged file is kept to be examined.
 bool retire(const std::string& current, const std::string& previous) {
     if (!isPresent(current)) {
         return true;
     }
-    return readState(current).isNull() ? setAside(current)
-                                       : std::rename(current.c_str(), previous.c_str()) == 0;
+    if (isDamaged(current)) {
+        return setAsideDamaged(current);
+    }
+    if (isDamaged(previous) && !setAsideDamaged(previous)) {
+        return false;
+    }
+    return std::rename(current.c_str(), previous.c_str()) == 0;
 }
 
 bool writeAndSync(const std::string& path, const std::string& text) {
@@ -106,7 +123,7 @@ bool UserDefaults::load(const std::string& path) {
     }
     const Value state = readState(path);
     if (state.isNull()) {
-        logError("%s: damaged, and %s set aside", path.c_str(), setAside(path) ? "was" : "cannot be");
+        setAsideDamaged(path);
         return false;
     }
     _values = state.asDictionary();

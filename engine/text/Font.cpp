@@ -5,12 +5,22 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
+#include <fstream>
 
 namespace engine {
 namespace {
 
 /// Measures come in whole pixels. At this size the rounding does not show.
 constexpr int kMeasuringSize = 1000;
+
+// The table directory at the start of a font file: a 12-byte header, then 16 bytes for each table.
+constexpr std::size_t kHeaderBytes = 12;
+constexpr std::size_t kTableRecordBytes = 16;
+constexpr std::size_t kTableCountAt = 4;
+constexpr std::size_t kTableOffsetAt = 8;
+constexpr std::size_t kTableLengthAt = 12;
+constexpr std::uint32_t kCollectionTag = 0x74746366; // "ttcf"
 
 using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -24,6 +34,41 @@ struct Library {
 
 Face openFace(const std::string& fullPath) {
     return {TTF_OpenFont(fullPath.c_str(), kMeasuringSize), &TTF_CloseFont};
+}
+
+std::uint32_t bigEndian(const std::uint8_t* bytes, int count) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < count; ++i) {
+        value = value << 8 | bytes[i];
+    }
+    return value;
+}
+
+/// The tables are read only when a glyph needs them, so a cut-off file would open and then draw
+/// nothing. Its directory says how long it must be.
+bool reachesEveryTable(const std::string& fullPath) {
+    std::ifstream file(fullPath, std::ios::binary | std::ios::ate);
+    const auto fileBytes = static_cast<std::uint64_t>(file.tellg());
+    file.seekg(0);
+    std::array<std::uint8_t, kTableRecordBytes> bytes{};
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), kHeaderBytes)) {
+        return false;
+    }
+    if (bigEndian(bytes.data(), 4) == kCollectionTag) {
+        return true;
+    }
+    const std::uint32_t tables = bigEndian(&bytes[kTableCountAt], 2);
+    for (std::uint32_t table = 0; table < tables; ++table) {
+        if (!file.read(reinterpret_cast<char*>(bytes.data()), kTableRecordBytes)) {
+            return false;
+        }
+        const std::uint64_t end =
+            std::uint64_t{bigEndian(&bytes[kTableOffsetAt], 4)} + bigEndian(&bytes[kTableLengthAt], 4);
+        if (end > fileBytes) {
+            return false;
+        }
+    }
+    return true;
 }
 
 float toFraction(int measure) {
@@ -55,6 +100,10 @@ std::unique_ptr<Font> Font::open(const std::string& fullPath) {
     auto faces = std::make_unique<Faces>(fullPath);
     if (!faces->measuring || !faces->drawing) {
         logError("%s: not a TrueType font: %s", fullPath.c_str(), TTF_GetError());
+        return nullptr;
+    }
+    if (!reachesEveryTable(fullPath)) {
+        logError("%s: cut off: its tables reach past its end", fullPath.c_str());
         return nullptr;
     }
     // Hinting would distort glyphs away from the measures that placed them.

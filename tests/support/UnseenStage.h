@@ -16,6 +16,10 @@ protected:
         runFrames(1);
     }
 
+    /// Leaves no scene, touch or schedule behind for the next test of the same process. Before the
+    /// fixture's members go, since a cancelled touch still tells its listeners.
+    void TearDown() override { engine::director().shutDown(); }
+
     static void runFrames(int count) {
         for (int i = 0; i < count; ++i) {
             engine::director().runFrameUnseen(kFrame);

@@ -158,6 +158,22 @@ std::optional<Vec2> Attributes::pair(std::string_view name) {
     return numbers ? std::optional(Vec2((*numbers)[0], (*numbers)[1])) : std::nullopt;
 }
 
+std::optional<Vec2> Attributes::positivePair(std::string_view name) {
+    const auto numbers = pair(name);
+    if (numbers && !(numbers->x > 0 && numbers->y > 0)) {
+        return reject(name, "one or two numbers above 0");
+    }
+    return numbers;
+}
+
+std::optional<float> Attributes::positiveNumber(std::string_view name) {
+    const auto value = number(name);
+    if (value && !(*value > 0)) {
+        return reject(name, "a number above 0");
+    }
+    return value;
+}
+
 std::optional<Margin> Attributes::borders(std::string_view name) {
     const auto numbers = read(name, "one or four numbers", parseNumbers<4>);
     if (!numbers) {

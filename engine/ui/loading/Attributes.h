@@ -33,6 +33,10 @@ public:
 
     /// Two numbers, or one that stands for both.
     std::optional<Vec2> pair(std::string_view name);
+    /// A size: as `pair`, and both above 0.
+    std::optional<Vec2> positivePair(std::string_view name);
+    /// A size: a number above 0.
+    std::optional<float> positiveNumber(std::string_view name);
 
     /// Four numbers from the left round to the bottom, or one that stands for all.
     std::optional<Margin> borders(std::string_view name);

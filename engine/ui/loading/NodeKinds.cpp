@@ -143,7 +143,7 @@ Kind* makeText(Attributes& attributes) {
     using enum HorizontalAlignment;
     auto* text = make<Kind>();
     text->setFont(readPath(attributes, "font"));
-    text->setFontSize(attributes.number("font-size").value_or(TextStyle::kDefaultFontSize));
+    text->setFontSize(attributes.positiveNumber("font-size").value_or(TextStyle::kDefaultFontSize));
     text->setTextColor(attributes.color("color").value_or(Color4()));
     readOutline(attributes, *text);
     const auto alignment = attributes.choice<HorizontalAlignment>(
@@ -167,8 +167,8 @@ Node* makeTextAtlas(Attributes& attributes) {
     if (first.size() != 1) {
         attributes.reject("first", "one character");
     }
-    return TextAtlas::create(readText(attributes), readPath(attributes, "image"),
-                             readSize(attributes, "cell"), first[0]);
+    const Vec2 cell = attributes.positivePair("cell").value_or(Vec2(1));
+    return TextAtlas::create(readText(attributes), readPath(attributes, "image"), {cell.x, cell.y}, first[0]);
 }
 
 Node* makeLoadingBar(Attributes& attributes) {

@@ -31,6 +31,7 @@ TEST(Object, LivesUntilTheEndOfTheFrameInWhichNothingHoldsIt) {
 }
 
 TEST(Object, ALongChainAndAFailedCreationGoInOneDrain) {
+    Object::drainPool();
     const std::size_t before = Object::countAlive();
     Handle<Link> head;
     for (int i = 0; i < 100'000; ++i) {

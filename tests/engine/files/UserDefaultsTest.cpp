@@ -73,6 +73,13 @@ TEST_F(UserDefaultsTest, DamageDuringARunDoesNotReplaceTheGoodCopy) {
 
     EXPECT_EQ(readWholeFile(folder.pathOf("user-defaults.json.damaged-1")), "junk");
     EXPECT_EQ(readWholeFile(folder.pathOf("user-defaults.previous.json")), R"({"coins":10})");
+    EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("user-defaults.json: damaged")));
+
+    folder.write("user-defaults.previous.json", "junk");
+    saveCoins(40);
+    EXPECT_EQ(readWholeFile(folder.pathOf("user-defaults.previous.json.damaged-1")), "junk");
+    EXPECT_EQ(readWholeFile(folder.pathOf("user-defaults.previous.json")), R"({"coins":30})");
+    EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("user-defaults.previous.json: damaged")));
 }
 
 TEST_F(UserDefaultsTest, AFailedWriteIsLoggedAndTriedAgain) {

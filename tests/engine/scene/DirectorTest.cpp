@@ -33,7 +33,10 @@ private:
 
 class DirectorTest : public UnseenStage {
 protected:
-    DirectorTest() { scene->addChild(make<Witness>("a")); }
+    DirectorTest() {
+        story.clear();
+        scene->addChild(make<Witness>("a"));
+    }
 
     static Scene* witnessed(const char* name) { return Scene::createAround(make<Witness>(name)); }
 

@@ -95,11 +95,15 @@ TEST_F(LabelTest, RefusesAMissingOrDamagedFont) {
 
     Label* label = Label::create("a", kLatinFont);
     const Size size = label->getContentSize();
-    writeAsset("cut.ttf", readWholeFile(kLatinFont)->substr(0, 300));
-    EXPECT_FALSE(label->setFont("cut.ttf"));
-    EXPECT_EQ(Label::create("a", "cut.ttf"), nullptr);
-    EXPECT_EQ(label->getContentSize(), size);
-    EXPECT_THAT(takeLoggedErrors(), ElementsAre(HasSubstr("cut.ttf")));
+    const std::string whole = *readWholeFile(kLatinFont);
+    for (const std::size_t kept : {std::size_t{300}, whole.size() / 2, whole.size() - 1}) {
+        const std::string cut = "cut-" + std::to_string(kept) + ".ttf";
+        writeAsset(cut, whole.substr(0, kept));
+        EXPECT_FALSE(label->setFont(cut)) << cut;
+        EXPECT_EQ(Label::create("a", cut), nullptr) << cut;
+        EXPECT_EQ(label->getContentSize(), size);
+        EXPECT_THAT(takeLoggedErrors(), ElementsAre(HasSubstr(cut)));
+    }
 }
 
 TEST_F(LabelTest, AnAtlasLabelShowsTheCellsOfItsCharacters) {

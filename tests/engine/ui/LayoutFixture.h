@@ -50,8 +50,8 @@ protected:
     void drag(engine::Vec2 from, engine::Vec2 to) {
         constexpr int kSteps = 5;
         touch(Phase::Began, from);
-        for (float step = 1; step <= kSteps; ++step) {
-            touch(Phase::Moved, glm::mix(from, to, step / kSteps));
+        for (int step = 1; step <= kSteps; ++step) {
+            touch(Phase::Moved, glm::mix(from, to, static_cast<float>(step) / kSteps));
         }
     }
 
