@@ -47,7 +47,7 @@ Rect OperateLogic_rect::rectOf(const Node& display) {
 }
 
 std::optional<std::string> OperateLogic_rect::reachPart(Vec2 point, std::uint8_t opacity) {
-    const std::string name = isInRect(point);
+    std::string name = isInRect(point);
     if (name == kNoRect) {
         return std::nullopt;
     }
