@@ -5,9 +5,6 @@
 
 #include <malloc.h>
 
-#include <algorithm>
-#include <thread>
-
 using namespace engine;
 
 #ifdef __SANITIZE_ADDRESS__
@@ -18,7 +15,6 @@ namespace {
 
 /// For what the Java VM and the GL driver compile as they go.
 constexpr double kHeapAllowanceMegabytes = 4;
-constexpr int kHeapSamples = 6;
 
 /// Resident memory would not do: under the sanitizers it includes all that was freed of late.
 double heapMegabytes() {
@@ -63,19 +59,7 @@ protected:
         textures().removeUnused();
         wait(5);
         const json stats = send("stats");
-        return {stats["objects"], stats["texture_mb"], lowestHeapMegabytes()};
-    }
-
-    /// The VM's compilers and the GL driver's threads hold memory for a while on a busy machine. What the
-    /// game keeps is what is still held at the quietest of a few moments.
-    double lowestHeapMegabytes() {
-        double lowest = heapMegabytes();
-        for (int sample = 1; sample < kHeapSamples; ++sample) {
-            wait(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            lowest = std::min(lowest, heapMegabytes());
-        }
-        return lowest;
+        return {stats["objects"], stats["texture_mb"], heapMegabytes()};
     }
 
     /// Every picture that the doll has worn is kept on purpose.
