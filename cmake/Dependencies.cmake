@@ -13,6 +13,7 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(GIF REQUIRED)
 find_package(box2d REQUIRED)
+find_package(ZLIB REQUIRED)
 
 if(NOT JAVA_HOME)
     file(GLOB JAVA_HOME /usr/lib/jvm/java-17-openjdk-*)

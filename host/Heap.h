@@ -2,10 +2,12 @@
 
 namespace host {
 
-/// Makes the heap keep the memory that it has touched once, and take it in large pages.
+/// Makes the heap give back what a change of screen frees, and nothing in between.
 ///
-/// Each change of screen frees and allocates tens of megabytes of pictures. Handing those back to the system
-/// and faulting them in again page by page costs more than decoding them. Call it before threads start.
+/// Each change of screen frees and allocates tens of megabytes of pictures. Large blocks get mappings of
+/// their own, which go back to the system when they are freed; the rest of the heap is handed back once
+/// the textures of a screen that has gone are dropped. Between those moments the freed pages stay, so
+/// that the frames do not wait while the system zeroes new ones. Call it before threads start.
 void prepareHeap();
 
 } // namespace host

@@ -4,6 +4,7 @@
 #include "engine/files/Files.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,7 +24,7 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr int kAlpha = 3;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n"sv;
-constexpr std::string_view kPngEnd = "IEND\xae\x42\x60\x82"sv;
+constexpr std::string_view kPngEnd = "IEND"sv;
 constexpr std::size_t kPngWidthOffset = 16;
 constexpr std::size_t kPngHeightOffset = 20;
 constexpr std::string_view kJpegSignature = "\xff\xd8\xff"sv;
@@ -46,12 +47,42 @@ std::int64_t readBigEndian(std::string_view bytes) {
     return number;
 }
 
+bool isCriticalPngChunk(std::string_view type) {
+    constexpr char kAncillaryBit = 0x20;
+    return (type[0] & kAncillaryBit) == 0;
+}
+
+bool hasPngCrc(std::string_view typeAndData, std::string_view crc) {
+    const auto* data = reinterpret_cast<const Bytef*>(typeAndData.data());
+    return static_cast<std::int64_t>(crc32(0, data, static_cast<uInt>(typeAndData.size()))) ==
+           readBigEndian(crc);
+}
+
+/// Walks the chunks up to the last. The decoder skips ancillary chunks that fail their checksum.
 const char* findPngFault(std::string_view bytes) {
-    if (bytes.size() < kPngHeightOffset + 4 || bytes.rfind(kPngEnd) == bytes.npos) {
+    constexpr std::size_t kChunkFrame = 12;
+    constexpr std::size_t kNumberSize = 4;
+    if (bytes.size() < kPngHeightOffset + kNumberSize) {
         return "the PNG data is cut off";
     }
-    const bool fits = isValidSide(readBigEndian(bytes.substr(kPngWidthOffset, 4))) &&
-                      isValidSide(readBigEndian(bytes.substr(kPngHeightOffset, 4)));
+    for (std::size_t at = kPngSignature.size();;) {
+        const std::size_t left = bytes.size() - at;
+        const auto length = left < kChunkFrame ? left : readBigEndian(bytes.substr(at, kNumberSize));
+        if (left < kChunkFrame || static_cast<std::size_t>(length) > left - kChunkFrame) {
+            return "the PNG data is cut off";
+        }
+        const std::string_view typeAndData = bytes.substr(at + kNumberSize, kNumberSize + length);
+        const std::string_view crc = bytes.substr(at + kNumberSize + typeAndData.size(), kNumberSize);
+        if (isCriticalPngChunk(typeAndData) && !hasPngCrc(typeAndData, crc)) {
+            return "the PNG data is damaged";
+        }
+        if (typeAndData.starts_with(kPngEnd)) {
+            break;
+        }
+        at += kChunkFrame + length;
+    }
+    const bool fits = isValidSide(readBigEndian(bytes.substr(kPngWidthOffset, kNumberSize))) &&
+                      isValidSide(readBigEndian(bytes.substr(kPngHeightOffset, kNumberSize)));
     return fits ? nullptr : "the size is out of range";
 }
 
@@ -70,6 +101,51 @@ const char* findFault(std::string_view bytes) {
         return findPngFault(bytes);
     }
     return bytes.starts_with(kJpegSignature) ? findJpegFault(bytes) : "it is neither PNG nor JPEG";
+}
+
+bool isJpegFrameMarker(unsigned char marker) {
+    constexpr unsigned char kFirst = 0xc0;
+    constexpr unsigned char kLast = 0xcf;
+    constexpr unsigned char kHuffmanTables = 0xc4;
+    constexpr unsigned char kExtension = 0xc8;
+    constexpr unsigned char kArithmeticTables = 0xcc;
+    return marker >= kFirst && marker <= kLast && marker != kHuffmanTables && marker != kExtension &&
+           marker != kArithmeticTables;
+}
+
+/// Markers that stand alone, without a length: fill, the restarts and the start of the image.
+bool isLoneJpegMarker(unsigned char marker) {
+    constexpr unsigned char kTemporary = 0x01;
+    constexpr unsigned char kFirstRestart = 0xd0;
+    constexpr unsigned char kImageStart = 0xd8;
+    constexpr unsigned char kFill = 0xff;
+    return marker == kTemporary || marker == kFill || (marker >= kFirstRestart && marker <= kImageStart);
+}
+
+/// From the frame header, which comes before the first scan.
+std::optional<PictureSize> readJpegSize(std::string_view bytes) {
+    constexpr std::size_t kFrameHeaderSize = 9;
+    constexpr unsigned char kScanStart = 0xda;
+    for (std::size_t at = 2; at + kFrameHeaderSize <= bytes.size();) {
+        const auto marker = static_cast<unsigned char>(bytes[at + 1]);
+        if (bytes[at] != '\xff' || marker == kScanStart) {
+            return std::nullopt;
+        }
+        if (isLoneJpegMarker(marker)) {
+            at += marker == 0xff ? 1 : 2;
+        } else if (isJpegFrameMarker(marker)) {
+            return PictureSize{.width = static_cast<int>(readBigEndian(bytes.substr(at + 7, 2))),
+                               .height = static_cast<int>(readBigEndian(bytes.substr(at + 5, 2)))};
+        } else {
+            at += 2 + readBigEndian(bytes.substr(at + 2, 2));
+        }
+    }
+    return std::nullopt;
+}
+
+std::nullopt_t logFault(std::string_view name, const char* fault) {
+    logError("Picture %s: %s", std::string(name).c_str(), fault);
+    return std::nullopt;
 }
 
 // Left to itself SDL_image starts its codecs on first use, which is not safe with two threads.
@@ -196,11 +272,26 @@ std::optional<Image> Image::load(std::string_view path) {
     return bytes ? decode(*bytes, path) : std::nullopt;
 }
 
+std::optional<PictureSize> Image::readSize(std::string_view bytes, std::string_view name) {
+    if (const char* fault = findFault(bytes)) {
+        return logFault(name, fault);
+    }
+    if (bytes.starts_with(kPngSignature)) {
+        return PictureSize{.width = static_cast<int>(readBigEndian(bytes.substr(kPngWidthOffset, 4))),
+                           .height = static_cast<int>(readBigEndian(bytes.substr(kPngHeightOffset, 4)))};
+    }
+    const auto size = readJpegSize(bytes);
+    if (!size) {
+        return logFault(name, "the JPEG header is damaged");
+    }
+    if (!isValidSide(size->width) || !isValidSide(size->height)) {
+        return logFault(name, "the size is out of range");
+    }
+    return size;
+}
+
 std::optional<Image> Image::decode(std::string_view bytes, std::string_view name) {
-    const auto fail = [name](const char* fault) {
-        logError("Picture %s: %s", std::string(name).c_str(), fault);
-        return std::nullopt;
-    };
+    const auto fail = [name](const char* fault) { return logFault(name, fault); };
     if (const char* fault = findFault(bytes)) {
         return fail(fault);
     }

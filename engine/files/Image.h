@@ -11,6 +11,11 @@
 
 namespace engine {
 
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
 /// A picture in memory: four bytes to a pixel (red, green, blue, alpha), the colours premultiplied
 /// by alpha, rows from the top with no gaps. A plain value that any thread may use.
 class Image {
@@ -32,6 +37,9 @@ public:
     [[nodiscard]] static std::optional<Image> load(std::string_view path);
     /// `name` only serves the log line that a damaged picture gets.
     [[nodiscard]] static std::optional<Image> decode(std::string_view bytes, std::string_view name);
+    /// The size that `decode` would give, read from the header once every check that needs no decoding
+    /// has passed. Nothing, with the log line of `decode`, when one fails.
+    [[nodiscard]] static std::optional<PictureSize> readSize(std::string_view bytes, std::string_view name);
 
     enum class Channels { Rgba, Rgb };
     /// Writes the file at exactly this path. Without alpha the picture looks as it does on black.

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/SoftwareCanvas.h"
 
 #include <GLES2/gl2.h>
@@ -16,14 +17,23 @@ namespace {
 
 std::size_t bytesOfAllTextures = 0;
 
-bool fitsGl(const Image& image) {
+bool fitsGl(PictureSize size) {
     GLint maxSide = Image::kMaxSide;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
-    if (std::max(image.getWidth(), image.getHeight()) > maxSide) {
-        logError("A texture of %d x %d is larger than GL allows", image.getWidth(), image.getHeight());
+    if (std::max(size.width, size.height) > maxSide) {
+        logError("A texture of %d x %d is larger than GL allows", size.width, size.height);
         return false;
     }
-    return !image.isEmpty();
+    return true;
+}
+
+bool fitsGl(const Image& image) {
+    return !image.isEmpty() && fitsGl(PictureSize{image.getWidth(), image.getHeight()});
+}
+
+void clampEdges() {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 bool canHaveMipmaps(unsigned width, unsigned height) {
@@ -97,9 +107,14 @@ void uploadAsBgra(const Image& image) {
     }
 }
 
+std::span<std::uint32_t> pixelsOf(Image& image) {
+    return {reinterpret_cast<std::uint32_t*>(image.getBytes().data()),
+            image.getBytes().size() / Image::kBytesPerPixel};
+}
+
 /// Fills the bound texture. See `SoftwareCanvas` for why software GL gets BGRA.
 void upload(const Image& image) {
-    if (isSoftwareGl()) {
+    if (Texture::prefersBlueFirst()) {
         uploadAsBgra(image);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.getWidth(), image.getHeight(), 0, GL_RGBA,
@@ -107,7 +122,77 @@ void upload(const Image& image) {
     }
 }
 
+void upload(const Texture::Pixels& pixels) {
+    const GLenum format = pixels.blueFirst ? GL_BGRA_EXT : GL_RGBA;
+    const Image& image = pixels.image;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), image.getWidth(), image.getHeight(), 0, format,
+                 GL_UNSIGNED_BYTE, image.getBytes().data());
+}
+
+/// The pixels of the first level, in the order of GL's rows.
+Image readFirstLevel(const Texture& texture) {
+    GLint drawnInto = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawnInto);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.getGlName(), 0);
+    Image level(texture.getWidth(), texture.getHeight());
+    glReadPixels(0, 0, level.getWidth(), level.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 level.getBytes().data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawnInto));
+    glDeleteFramebuffers(1, &framebuffer);
+    return level;
+}
+
+/// Each pixel the average of the four beneath it, as GL's own box filter does. A side of one pixel
+/// stays one pixel, and an odd one loses its last.
+Image halve(const Image& level) {
+    const int width = level.getWidth();
+    Image half(std::max(width / 2, 1), std::max(level.getHeight() / 2, 1));
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * Image::kBytesPerPixel;
+    const std::size_t nextRow = level.getHeight() > 1 ? rowBytes : 0;
+    const std::size_t nextColumn = width > 1 ? Image::kBytesPerPixel : 0;
+    std::uint8_t* target = half.getBytes().data();
+    for (int row = 0; row < half.getHeight(); ++row) {
+        const std::uint8_t* source = level.getBytes().data() + 2 * row * rowBytes;
+        for (int column = 0; column < half.getWidth(); ++column, source += 2 * nextColumn) {
+            for (int channel = 0; channel < Image::kBytesPerPixel; ++channel, ++target) {
+                const std::uint8_t* above = source + channel;
+                const int sum = above[0] + above[nextColumn] + above[nextRow] + above[nextRow + nextColumn];
+                *target = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
+}
+
+/// Software GL compiles a blit the first time that it makes mipmaps, which holds up that frame for
+/// tens of milliseconds. Made here they cost about as much as its own way does afterwards.
+void makeMipmapsBlueFirst(const Texture& texture) {
+    Image level = readFirstLevel(texture);
+    swapRedAndBlue(pixelsOf(level));
+    for (int index = 1; level.getWidth() > 1 || level.getHeight() > 1; ++index) {
+        level = halve(level);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_BGRA_EXT, level.getWidth(), level.getHeight(), 0, GL_BGRA_EXT,
+                     GL_UNSIGNED_BYTE, level.getBytes().data());
+    }
+}
+
 } // namespace
+
+Texture::Pixels Texture::prepare(Image image, bool blueFirst) {
+    const bool opaque = hasOnlyOpaquePixels(image);
+    const Rect inkBounds = findInkBounds(image);
+    if (blueFirst) {
+        swapRedAndBlue(pixelsOf(image));
+    }
+    return {.image = std::move(image), .blueFirst = blueFirst, .opaque = opaque, .inkBounds = inkBounds};
+}
+
+bool Texture::prefersBlueFirst() {
+    return isSoftwareGl();
+}
 
 Texture* Texture::create(const Image& image) {
     if (!fitsGl(image)) {
@@ -119,6 +204,10 @@ Texture* Texture::create(const Image& image) {
     return texture;
 }
 
+Texture* Texture::createPending(PictureSize size, std::shared_ptr<PictureJob> job) {
+    return fitsGl(size) ? make<Texture>(size, std::move(job)) : nullptr;
+}
+
 Texture* Texture::createBlank(int width, int height) {
     const Image blank(width, height);
     return fitsGl(blank) ? make<Texture>(blank) : nullptr;
@@ -128,21 +217,68 @@ Texture::Texture(const Image& image)
     : _width(image.getWidth()), _height(image.getHeight()), _inkBounds(getBounds()) {
     glGenTextures(1, &_glName);
     bind(this);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    clampEdges();
     upload(image);
     bytesOfAllTextures += byteCount();
 }
 
+Texture::Texture(PictureSize size, std::shared_ptr<PictureJob> job)
+    : _width(size.width), _height(size.height), _pending(std::move(job)) {
+    glGenTextures(1, &_glName);
+    glBindTexture(GL_TEXTURE_2D, _glName);
+    clampEdges();
+    bytesOfAllTextures += byteCount();
+}
+
 Texture::~Texture() {
+    if (_pending) {
+        _pending->cancel();
+    }
     bytesOfAllTextures -= byteCount();
     glDeleteTextures(1, &_glName);
+}
+
+void Texture::settle() const {
+    if (!_pending) {
+        return;
+    }
+    const Pixels pixels = std::exchange(_pending, nullptr)->take();
+    glBindTexture(GL_TEXTURE_2D, _glName);
+    if (pixels.image.isEmpty()) {
+        // The decoder has logged why. What shows is nothing at all.
+        upload(Image(_width, _height));
+        _inkBounds = Rect();
+        return;
+    }
+    upload(pixels);
+    _opaque = pixels.opaque;
+    _inkBounds = pixels.inkBounds;
+}
+
+bool Texture::isDecoded() const {
+    return !_pending || _pending->isDone();
+}
+
+bool Texture::isOpaque() const {
+    settle();
+    return _opaque;
+}
+
+const Rect& Texture::getInkBounds() const {
+    settle();
+    return _inkBounds;
+}
+
+unsigned Texture::getGlName() const {
+    settle();
+    return _glName;
 }
 
 bool Texture::generateMipmaps() {
     if (!canHaveMipmaps(_width, _height)) {
         return false;
     }
+    settle();
     bytesOfAllTextures -= byteCount();
     _hasMipmaps = true;
     bytesOfAllTextures += byteCount();
@@ -150,7 +286,11 @@ bool Texture::generateMipmaps() {
     // The small levels smear the ink into the margins.
     _inkBounds = getBounds();
     bind(this);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (prefersBlueFirst()) {
+        makeMipmapsBlueFirst(*this);
+    } else {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     return true;
 }
 
@@ -159,6 +299,9 @@ std::size_t Texture::totalBytes() {
 }
 
 void Texture::bind(const Texture* texture, bool unfiltered) {
+    if (texture) {
+        texture->settle();
+    }
     glBindTexture(GL_TEXTURE_2D, texture ? texture->_glName : 0);
     if (!texture) {
         return;

@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/core/CallIfSet.h"
 #include "engine/core/MainQueue.h"
 #include "engine/files/Files.h"
 
@@ -15,35 +16,50 @@ Texture* TextureCache::load(std::string_view path) {
     if (Texture* cached = use(fullPath)) {
         return cached;
     }
-    const auto image = Image::load(fullPath);
-    return image ? store(fullPath, path, Texture::create(*image)) : nullptr;
+    return store(fullPath, path, startDecoding(fullPath));
+}
+
+Texture* TextureCache::startDecoding(const std::string& fullPath) {
+    auto bytes = files().read(fullPath);
+    const auto size = bytes ? Image::readSize(*bytes, fullPath) : std::nullopt;
+    if (!size) {
+        return nullptr;
+    }
+    auto job = std::make_shared<PictureJob>(fullPath, std::move(*bytes), Texture::prefersBlueFirst(), [this] {
+        mainQueue().post([this] { completeDecodedRequests(); });
+    });
+    Texture* texture = Texture::createPending(*size, job);
+    if (texture) {
+        _decoder.add(std::move(job));
+    }
+    return texture;
 }
 
 void TextureCache::loadInBackground(std::string_view path, Completion done) {
-    const std::string fullPath = files().resolve(path);
-    Texture* cached = use(fullPath);
-    const int id = _nextRequestId++;
-    _requests[id] = {std::string(path), fullPath, cached, std::move(done)};
-
-    // A cached picture takes its turn too, which keeps the completions in order.
-    _loader.request(cached ? std::string() : fullPath, [this, id](Image image) {
-        mainQueue().post([this, id, image = std::move(image)] { complete(id, image); });
-    });
+    _requests[_nextRequestId++] = {load(path), std::move(done)};
+    // What is cached or failed takes its turn in the next frame all the same.
+    mainQueue().post([this] { completeDecodedRequests(); });
 }
 
-void TextureCache::complete(int requestId, const Image& image) {
-    auto pending = _requests.extract(requestId);
-    if (!pending) {
-        return;
-    }
-    const Request& request = pending.mapped();
-    Texture* texture = use(request.fullPath);
-    if (!texture) {
-        texture = store(request.fullPath, request.path,
-                        request.cached ? request.cached.get() : Texture::create(image));
-    }
-    if (request.done) {
-        request.done(texture);
+void TextureCache::completeDecodedRequests() {
+    bool hasUploaded = false;
+    while (!_requests.empty()) {
+        const Texture* texture = _requests.begin()->second.texture;
+        if (texture && !texture->isDecoded()) {
+            return;
+        }
+        // One upload a frame, so that a loading screen goes on moving.
+        if (texture && texture->isPending() && std::exchange(hasUploaded, true)) {
+            mainQueue().post([this] { completeDecodedRequests(); });
+            return;
+        }
+        const Request request = std::move(_requests.extract(_requests.begin()).mapped());
+        if (request.texture) {
+            request.texture->settle();
+        }
+        if (request.done) {
+            request.done(request.texture);
+        }
     }
 }
 
@@ -77,6 +93,7 @@ void TextureCache::removeUnused() {
 void TextureCache::finishRemovingUnused() {
     if (std::exchange(_isRemovingUnused, false)) {
         dropUnusedOfMarked();
+        callIfSet(_onUnusedRemoved);
     }
 }
 
@@ -87,7 +104,7 @@ void TextureCache::dropUnusedOfMarked() {
 }
 
 void TextureCache::clear() {
-    _loader.stop();
+    _decoder.stop();
     _requests.clear();
     _entries.clear();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/ImageLoader.h"
+#include "engine/render/PictureDecoder.h"
 #include "engine/render/Texture.h"
 
 #include <functional>
@@ -15,15 +15,18 @@ class TextureCache {
 public:
     using Completion = std::function<void(Texture*)>;
 
-    /// Null, in silence, when there is no such file.
+    /// Null, in silence, when there is no such file, and with a log line when its header is damaged.
+    /// The pixels decode on other threads until the texture is first drawn, so that the pictures that
+    /// a screen loads one after another decode side by side.
     Texture* load(std::string_view path);
-    /// Decodes on the loader thread. `done` runs on the main thread in a later frame, in the order of
-    /// the requests, with null when the picture did not load. Wrap it in `guarded` if it uses a node.
+    /// Loads as `load` does. `done` runs on the main thread in a later frame, once the texture is
+    /// uploaded, in the order of the requests, with null when the picture did not load. One texture is
+    /// uploaded a frame. Wrap `done` in `guarded` if it uses a node.
     void loadInBackground(std::string_view path, Completion done = {});
     /// Background loads whose completion has not run yet.
     int pendingLoads() const { return static_cast<int>(_requests.size()); }
-    /// Blocks until every background load is decoded, so that the next frame completes them all.
-    void waitForLoads() { _loader.waitUntilIdle(); }
+    /// Blocks until every picture is decoded, so that the next frame completes the background loads.
+    void waitForLoads() { _decoder.waitUntilIdle(); }
 
     /// Caches a picture made in memory, in place of whatever had that key.
     Texture* add(const std::string& key, const Image& image);
@@ -37,8 +40,10 @@ public:
     void removeUnused();
     /// That second look. The director calls it.
     void finishRemovingUnused();
+    /// Runs after the second look, which follows a change of screen: when the most memory is free.
+    void setOnUnusedRemoved(std::function<void()> handler) { _onUnusedRemoved = std::move(handler); }
 
-    /// Drops every texture, forgets the background loads and stops their thread.
+    /// Drops every texture, forgets the background loads and stops the decoding threads.
     void clear();
 
 private:
@@ -47,22 +52,22 @@ private:
         bool removeIfUnused = false;
     };
     struct Request {
-        std::string path;
-        std::string fullPath;
-        Handle<Texture> cached;
+        Handle<Texture> texture;
         Completion done;
     };
 
     Texture* use(std::string_view key);
     Texture* store(const std::string& key, std::string_view name, Texture* texture);
-    void complete(int requestId, const Image& image);
+    Texture* startDecoding(const std::string& fullPath);
+    void completeDecodedRequests();
     void dropUnusedOfMarked();
 
     std::map<std::string, Entry, std::less<>> _entries;
     std::map<int, Request> _requests;
     int _nextRequestId = 0;
     bool _isRemovingUnused = false;
-    ImageLoader _loader;
+    std::function<void()> _onUnusedRemoved;
+    PictureDecoder _decoder;
 };
 
 TextureCache& textures();

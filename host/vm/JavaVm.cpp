@@ -57,6 +57,8 @@ std::vector<std::string> vmFlags(const std::filesystem::path& jar, bool checkJni
         "-Xmx32m",
         "-XX:+UseSerialGC",
         "-XX:TieredStopAtLevel=1",
+        // Mapped, the shared class archive stays resident whole. Loading only the classes in use takes less.
+        "-Xshare:off",
         // The VM puts its guard pages this far down the main thread's stack too.
         "-Xss8m",
         // SIGTERM and SIGINT are the host's.

@@ -62,7 +62,20 @@ TEST_F(ImageTest, ADamagedFileGivesNothingAndOneLogLine) {
     for (const std::string& bytes : damaged) {
         EXPECT_FALSE(Image::decode(bytes, "hat.png")) << "case " << &bytes - damaged;
         EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("hat.png"))) << "case " << &bytes - damaged;
+        EXPECT_FALSE(Image::readSize(bytes, "hat.png")) << "case " << &bytes - damaged;
+        EXPECT_THAT(errors.take(), ElementsAre(HasSubstr("hat.png"))) << "case " << &bytes - damaged;
     }
+}
+
+TEST_F(ImageTest, TheHeaderTellsTheSizeThatDecodingGives) {
+    const Image wide(48, 24, kRed);
+    for (const std::string& bytes : {asPng(wide), asJpeg(wide)}) {
+        const auto size = Image::readSize(bytes, "wide.png");
+        ASSERT_TRUE(size);
+        EXPECT_EQ(size->width, 48);
+        EXPECT_EQ(size->height, 24);
+    }
+    EXPECT_THAT(errors.take(), testing::IsEmpty());
 }
 
 TEST_F(ImageTest, AFailedSaveSaysSo) {

@@ -1,17 +1,38 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/files/Files.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Sprite.h"
 #include "support/StageTest.h"
+
+#include <zlib.h>
 
 #include <thread>
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
 using TextureCacheTest = StageTest;
+
+void writeBigEndian(std::string& bytes, std::size_t at, std::uint32_t number) {
+    for (int shift = 24; shift >= 0; shift -= 8, ++at) {
+        bytes[at] = static_cast<char>(number >> shift & 0xff);
+    }
+}
+
+/// Its checksums hold while its compressed pixels are nonsense, which only decoding finds out.
+std::string withNonsensePixels(std::string png) {
+    const std::size_t type = png.find("IDAT");
+    const auto length = static_cast<std::size_t>(static_cast<unsigned char>(png[type - 2]) << 8 |
+                                                 static_cast<unsigned char>(png[type - 1]));
+    png.replace(type + 4, length, length, '\x55');
+    const auto* chunk = reinterpret_cast<const Bytef*>(png.data() + type);
+    writeBigEndian(png, type + 4 + length, static_cast<std::uint32_t>(crc32(0, chunk, length + 4)));
+    return png;
+}
 
 TEST_F(TextureCacheTest, KeepsOneTextureForEachFileAndProbesInSilence) {
     files().addSearchPath("content");
@@ -65,6 +86,42 @@ TEST_F(TextureCacheTest, BackgroundLoadsCompleteInOrderOnTheMainThread) {
     EXPECT_THAT(results, ElementsAre(loaded, nullptr, textures().find("cached.png"), nullptr, loaded));
     EXPECT_EQ(textures().pendingLoads(), 0);
     EXPECT_THAT(takeLoggedErrors(), ElementsAre(testing::HasSubstr("damaged.png")));
+}
+
+TEST_F(TextureCacheTest, RefusesWhatTheHeaderShowsDamagedAndDrawsNothingOfWhatFailsLater) {
+    const std::string png = readWholeFile(assetFolder().pathOf(writePng("whole.png", 32, 32, kRed))).value();
+    const std::string refused[]{
+        png.substr(0, png.size() - 20),
+        std::string(png).replace(png.find("IDAT") + 6, 4, "oops"),
+        std::string(png).replace(16, 4, std::string("\0\0\0\0", 4)),
+    };
+    for (const std::string& bytes : refused) {
+        textures().remove("damaged.png");
+        writeAsset("damaged.png", bytes);
+        EXPECT_EQ(textures().load("damaged.png"), nullptr) << "case " << &bytes - refused;
+        EXPECT_THAT(takeLoggedErrors(), ElementsAre(HasSubstr("damaged.png"))) << "case " << &bytes - refused;
+    }
+
+    writeAsset("nonsense.png", withNonsensePixels(png));
+    show(ColorLayer::create(kBlue), {0, 0});
+    Sprite* sprite = show(Sprite::create("nonsense.png"), {100, 100});
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(32, 32));
+    runFrames();
+    EXPECT_EQ(pixelAt(100, 100), kBlue);
+    EXPECT_THAT(takeLoggedErrors(), ElementsAre(HasSubstr("nonsense.png")));
+}
+
+TEST_F(TextureCacheTest, PicturesLetGoBeforeTheyAreDecodedAreNeverMissed) {
+    for (int round = 0; round < 20; ++round) {
+        const std::string path = writePng("picture" + std::to_string(round) + ".png", 200, 200, kRed);
+        textures().load(path);
+        textures().removeUnused();
+    }
+    textures().waitForLoads();
+    runFrames();
+    EXPECT_EQ(textures().find("picture19.png"), nullptr);
+    EXPECT_THAT(takeLoggedErrors(), testing::IsEmpty());
 }
 
 TEST_F(TextureCacheTest, ClearingForgetsTheLoadsUnderWay) {
