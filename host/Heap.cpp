@@ -10,7 +10,15 @@ namespace {
 
 /// Pictures and the textures made of them are larger.
 constexpr int kOwnMappingBytes = 2 << 20;
+/// Less than this lying free is not worth the page faults of taking it again.
+constexpr std::size_t kWorthGivingBack = 16 << 20;
 constexpr int kNever = -1;
+
+void giveBackWhatLiesFree() {
+    if (mallinfo2().fordblks >= kWorthGivingBack) {
+        malloc_trim(0);
+    }
+}
 
 } // namespace
 
@@ -18,7 +26,7 @@ void prepareHeap() {
     // One arena, so that what the picture decoders' threads have freed serves the main thread too.
     if (mallopt(M_ARENA_MAX, 1) && mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes) &&
         mallopt(M_TRIM_THRESHOLD, kNever)) {
-        engine::textures().setOnUnusedRemoved([] { malloc_trim(0); });
+        engine::textures().setOnUnusedRemoved(giveBackWhatLiesFree);
     }
 }
 

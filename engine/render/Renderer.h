@@ -70,8 +70,8 @@ public:
     /// The last frame, whose size in pixels the caller knows. Read it before the buffers are swapped.
     Image readFrame(int width, int height);
 
-    /// Empties the texture and program caches, stops the loader thread and frees what nothing holds. Call it
-    /// between frames, while the GL context lives. The renderer can be used again afterwards.
+    /// Empties the texture and program caches, stops the picture decoders and frees what nothing holds. Call
+    /// it between frames, while the GL context lives. The renderer can be used again afterwards.
     void shutDown();
 
 private:

@@ -245,8 +245,11 @@ void Texture::settle() const {
     const Pixels pixels = std::exchange(_pending, nullptr)->take();
     glBindTexture(GL_TEXTURE_2D, _glName);
     if (pixels.image.isEmpty()) {
-        // The decoder has logged why. What shows is nothing at all.
-        upload(Image(_width, _height));
+        // The decoder has logged why. One clear texel shows nothing at all, whatever size the header claimed.
+        bytesOfAllTextures -= byteCount();
+        _isBlank = true;
+        bytesOfAllTextures += byteCount();
+        upload(Image(1, 1));
         _inkBounds = Rect();
         return;
     }
@@ -275,10 +278,10 @@ unsigned Texture::getGlName() const {
 }
 
 bool Texture::generateMipmaps() {
-    if (!canHaveMipmaps(_width, _height)) {
+    settle();
+    if (_isBlank || !canHaveMipmaps(_width, _height)) {
         return false;
     }
-    settle();
     bytesOfAllTextures -= byteCount();
     _hasMipmaps = true;
     bytesOfAllTextures += byteCount();
@@ -314,6 +317,9 @@ void Texture::bind(const Texture* texture, bool unfiltered) {
 }
 
 std::size_t Texture::byteCount() const {
+    if (_isBlank) {
+        return Image::kBytesPerPixel;
+    }
     const std::size_t firstLevel = static_cast<std::size_t>(_width) * _height * Image::kBytesPerPixel;
     return _hasMipmaps ? firstLevel * 4 / 3 : firstLevel;
 }

@@ -53,11 +53,11 @@ public:
     /// Linear at first. Edges are always clamped.
     void setFilter(Filter filter) { _filter = filter; }
     Filter getFilter() const { return _filter; }
-    /// Builds mipmaps from the present pixels and shrinks through them from now on.
-    /// False when a side is no power of two and the driver cannot do with that.
+    /// Builds mipmaps from the present pixels and shrinks through them from now on. False when a side is
+    /// no power of two and the driver cannot do with that, or when the picture did not decode.
     bool generateMipmaps();
 
-    /// False while the pixels of a pending texture are still being decoded.
+    /// False until the pixels of a pending texture are decoded.
     bool isDecoded() const;
     /// Whether the pixels still wait to be uploaded.
     bool isPending() const { return _pending != nullptr; }
@@ -87,6 +87,8 @@ private:
     mutable bool _opaque = false;
     mutable Rect _inkBounds;
     mutable std::shared_ptr<PictureJob> _pending;
+    /// Its picture did not decode, and one clear texel stands for it.
+    mutable bool _isBlank = false;
     std::string _name;
 };
 

@@ -25,9 +25,8 @@ Texture* TextureCache::startDecoding(const std::string& fullPath) {
     if (!size) {
         return nullptr;
     }
-    auto job = std::make_shared<PictureJob>(fullPath, std::move(*bytes), Texture::prefersBlueFirst(), [this] {
-        mainQueue().post([this] { completeDecodedRequests(); });
-    });
+    auto job = std::make_shared<PictureJob>(fullPath, std::move(*bytes), Texture::prefersBlueFirst(),
+                                            [this] { postCompletion(); });
     Texture* texture = Texture::createPending(*size, job);
     if (texture) {
         _decoder.add(std::move(job));
@@ -37,20 +36,31 @@ Texture* TextureCache::startDecoding(const std::string& fullPath) {
 
 void TextureCache::loadInBackground(std::string_view path, Completion done) {
     _requests[_nextRequestId++] = {load(path), std::move(done)};
-    // What is cached or failed takes its turn in the next frame all the same.
-    mainQueue().post([this] { completeDecodedRequests(); });
+    // What is cached or failed takes its turn in a later frame all the same.
+    postCompletion();
+}
+
+void TextureCache::postCompletion() {
+    if (!_isCompletionPosted.exchange(true)) {
+        mainQueue().post([this] {
+            _isCompletionPosted = false;
+            completeDecodedRequests();
+        });
+    }
 }
 
 void TextureCache::completeDecodedRequests() {
+    // What the completions ask for waits for a later frame.
+    const int end = _nextRequestId;
     bool hasUploaded = false;
-    while (!_requests.empty()) {
+    while (!_requests.empty() && _requests.begin()->first < end) {
         const Texture* texture = _requests.begin()->second.texture;
         if (texture && !texture->isDecoded()) {
             return;
         }
         // One upload a frame, so that a loading screen goes on moving.
         if (texture && texture->isPending() && std::exchange(hasUploaded, true)) {
-            mainQueue().post([this] { completeDecodedRequests(); });
+            postCompletion();
             return;
         }
         const Request request = std::move(_requests.extract(_requests.begin()).mapped());
@@ -105,6 +115,8 @@ void TextureCache::dropUnusedOfMarked() {
 
 void TextureCache::clear() {
     _decoder.stop();
+    // Whatever was posted may have been dropped with the main queue.
+    _isCompletionPosted = false;
     _requests.clear();
     _entries.clear();
 }

@@ -66,7 +66,7 @@ TEST_F(TextureCacheTest, RemovesWhatADyingNodeStillHeldButNotWhatIsLoadedLater) 
 }
 
 TEST_F(TextureCacheTest, BackgroundLoadsCompleteInOrderOnTheMainThread) {
-    textures().load(writePng("cached.png", 2, 2, kRed));
+    textures().load(writePng("cached.png", 2, 2, kRed))->settle();
     writePng("new.png", 300, 300, kRed);
     writeAsset("damaged.png", "not a picture");
 
@@ -122,6 +122,45 @@ TEST_F(TextureCacheTest, PicturesLetGoBeforeTheyAreDecodedAreNeverMissed) {
     runFrames();
     EXPECT_EQ(textures().find("picture19.png"), nullptr);
     EXPECT_THAT(takeLoggedErrors(), testing::IsEmpty());
+}
+
+TEST_F(TextureCacheTest, BackgroundLoadsUploadOneAFrameAndWhatTheirCompletionsAskForWaits) {
+    textures().load(writePng("cached.png", 2, 2, kRed))->settle();
+    std::vector<std::string> completed;
+    for (const std::string name : {"first.png", "second.png"}) {
+        writePng(name, 8, 8, kRed);
+        textures().loadInBackground(name, [&, name](Texture*) {
+            completed.push_back(name);
+            textures().loadInBackground("cached.png", [&](Texture*) { completed.push_back("again"); });
+        });
+    }
+    textures().waitForLoads();
+
+    runFrames();
+    EXPECT_THAT(completed, ElementsAre("first.png"));
+    runFrames();
+    EXPECT_THAT(completed, ElementsAre("first.png", "second.png", "again"));
+    runFrames();
+    EXPECT_THAT(completed, ElementsAre("first.png", "second.png", "again", "again"));
+}
+
+TEST_F(TextureCacheTest, APictureThatFailsToDecodeTakesNoRoom) {
+    const std::string png = readWholeFile(assetFolder().pathOf(writePng("whole.png", 2, 2, kRed))).value();
+    std::string huge = withNonsensePixels(png);
+    writeBigEndian(huge, 16, 8192);
+    writeBigEndian(huge, 20, 8192);
+    const auto* header = reinterpret_cast<const Bytef*>(huge.data() + 12);
+    writeBigEndian(huge, 29, static_cast<std::uint32_t>(crc32(0, header, 17)));
+    writeAsset("huge.png", huge);
+    const std::size_t bytesBefore = Texture::totalBytes();
+
+    Texture* texture = textures().load("huge.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getWidth(), 8192);
+    texture->settle();
+    EXPECT_LE(Texture::totalBytes() - bytesBefore, 4u);
+    EXPECT_FALSE(texture->generateMipmaps());
+    EXPECT_THAT(takeLoggedErrors(), ElementsAre(HasSubstr("huge.png")));
 }
 
 TEST_F(TextureCacheTest, ClearingForgetsTheLoadsUnderWay) {
