@@ -47,7 +47,7 @@ void enterMap() {
     SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::Map);
 }
 
-void payOfferWallReward() {
+void payOfferWallReward(GiftLayer::Delivery) {
     ZRTManager::getInstance()->addVGC(GameData::getInstance()->getIntegralWallRewardNumber());
     GameData::getInstance()->setIntegralWallRewardNumber(0);
 }

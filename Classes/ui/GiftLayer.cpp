@@ -1,26 +1,29 @@
 #include "ui/GiftLayer.h"
 
-#include "engine/core/CallIfSet.h"
+#include "engine/input/Listeners.h"
 #include "engine/ui/Text.h"
+#include "framework/LaunchDelegate.h"
 #include "framework/ShowView.h"
 
 #include <utility>
 
 using namespace engine;
 
-void GiftLayer::showInNode(Node* host, const std::string& layout, int coins, std::function<void()> onTaken) {
+void GiftLayer::showInNode(Node* host, const std::string& layout, int coins, Payment payment) {
     if (host) {
-        host->addChild(engine::create<GiftLayer>(layout, coins, std::move(onTaken)), kTopZOrder);
+        host->addChild(engine::create<GiftLayer>(layout, coins, std::move(payment)), kTopZOrder);
     }
 }
 
-bool GiftLayer::init(const std::string& layout, int coins, std::function<void()> onTaken) {
+bool GiftLayer::init(const std::string& layout, int coins, Payment payment) {
     if (!initWithVLBFile(layout) || !_rootNode) {
         return false;
     }
-    _onTaken = std::move(onTaken);
+    _payment = std::move(payment);
     showText<ui::Text>(_rootNode, "quantity", "+" + std::to_string(coins));
     playAnimationThen("gift_in", [this] { playAnimation("gift_standby", true); });
+    addListener(make<CustomListener>(vellFramework::kEnterBackgroundEvent,
+                                     [this](const CustomEvent&) { pay(Delivery::Untaken); }));
     return true;
 }
 
@@ -29,7 +32,19 @@ void GiftLayer::onButtonClick(Object* sender, TouchPhase phase) {
         return;
     }
     playAnimationThen("gift_click", [this] {
-        callIfSet(_onTaken);
+        pay(Delivery::Taken);
         removeFromParent();
     });
+}
+
+/// The back key and the buttons that leave a screen pass the pop-up by, so it may go with its screen.
+void GiftLayer::cleanUp() {
+    pay(Delivery::Untaken);
+    StudioLayer::cleanUp();
+}
+
+void GiftLayer::pay(Delivery delivery) {
+    if (Payment payment = std::exchange(_payment, nullptr)) {
+        payment(delivery);
+    }
 }

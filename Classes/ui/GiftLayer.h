@@ -6,15 +6,23 @@
 /// "btn_get" and the animations "gift_in", "gift_standby" and "gift_click".
 class GiftLayer : public StudioLayer {
 public:
-    /// Above everything else in the host. `onTaken` is called once, as the pop-up goes, and does the paying.
-    static void showInNode(Node* host, const std::string& layout, int coins, std::function<void()> onTaken);
+    /// How the coins reach the wallet: flown there when the gift is taken, or put straight in when the
+    /// pop-up goes untaken, with its screen or into the background, where the game may be ended unheard.
+    enum class Delivery { Taken, Untaken };
+    using Payment = std::function<void(Delivery)>;
+
+    /// Above everything else in the host. `payment` is called once, whichever way the gift goes.
+    static void showInNode(Node* host, const std::string& layout, int coins, Payment payment);
 
     using StudioLayer::init;
-    bool init(const std::string& layout, int coins, std::function<void()> onTaken);
+    bool init(const std::string& layout, int coins, Payment payment);
 
     void onButtonClick(Object* sender, engine::TouchPhase phase) override;
+    void cleanUp() override;
 
 private:
-    std::function<void()> _onTaken;
+    void pay(Delivery delivery);
+
+    Payment _payment;
     bool _isTaken = false;
 };

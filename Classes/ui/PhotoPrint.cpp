@@ -61,9 +61,13 @@ void reportSaving(bool saved) {
     LQSystemFunction().popAlertDialog(saved ? "保存成功!" : "获取权限失败,请前往应用设置页面授予存储权限!");
 }
 
-void payShareGift() {
+void payShareGift(GiftLayer::Delivery delivery) {
     LQAnalysis::getInstance()->sendEvent("SharePhotoID", "SharePhotoID");
-    CoinLayer::payPrize(kShareGiftCoins);
+    if (delivery == GiftLayer::Delivery::Taken) {
+        CoinLayer::payPrize(kShareGiftCoins);
+    } else {
+        CoinLayer::changeBalance(kShareGiftCoins);
+    }
 }
 
 void addGiftBadge(Node& button) {
@@ -104,7 +108,7 @@ bool PhotoPrint::acceptShareResult(int result) {
 void PhotoPrint::showShareGift(Node* host) {
     // Only a screen with a counter pays. Asked now, because none is found once the screen has begun to fade.
     GiftLayer::showInNode(host, "res/gift_popup.vlb", kShareGiftCoins,
-                          CoinLayer::find() ? payShareGift : nullptr);
+                          CoinLayer::find() ? payShareGift : GiftLayer::Payment());
 }
 
 bool PhotoPrint::init(Setup setup) {

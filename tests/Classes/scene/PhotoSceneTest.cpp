@@ -4,6 +4,7 @@
 #include "depends/component/gridview/Badges.h"
 #include "depends/itemstore/ZRTManager.h"
 #include "depends/lqlibrary/social/LQSocialNetwork.h"
+#include "engine/files/UserDefaults.h"
 #include "engine/scene/ParticleEmitter.h"
 #include "scene/DressUpScene.h"
 #include "scene/MakeUpScene.h"
@@ -201,6 +202,41 @@ TEST_F(PhotoSceneTest, AShareClosesThePrintAndPaysItsGift) {
     EXPECT_EQ(pearls(), 20);
     tapAndWait("btn_bg");
     EXPECT_TRUE(isShown("btn_bg_1"));
+}
+
+TEST_F(PhotoSceneTest, AShareGiftIsPaidOnceWhicheverWayItGoes) {
+    const auto savedPearls = [this] {
+        UserDefaults saved;
+        saved.open(driver().dataFolder().string());
+        return saved.getInt("data_key_vgc");
+    };
+    int paid = 0;
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"taken", [this] { tapAndWait("btn_get", 2); }},
+        {"left by the back key",
+         [this] {
+             back();
+             screen("MapScene");
+         }},
+        {"sent to the background, where the game may end",
+         [&] {
+             background();
+             EXPECT_EQ(savedPearls(), paid + 20);
+             foreground();
+             tapAndWait("btn_get", 2);
+         }},
+    };
+    enter();
+    for (const auto& [way, go] : ways) {
+        GameData::getInstance()->shareFlag = true;
+        openPrint();
+        tapAndWait("btn_share", 1);
+        go();
+        showScene(PhotoScene::createScene());
+        wait(1);
+        paid += 20;
+        EXPECT_EQ(pearls(), paid) << way;
+    }
 }
 
 TEST_F(PhotoSceneTest, TheWaysOutLeadToTheMapAndToTheNails) {

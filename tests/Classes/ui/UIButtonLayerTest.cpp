@@ -229,6 +229,15 @@ TEST_F(ButtonBarTest, AShareGiftThatIsTakenAsTheScreenIsLeftIsStillPaid) {
     EXPECT_EQ(ZRTManager::getInstance()->getTotalVGC(), 20);
 }
 
+TEST_F(ButtonBarTest, AShareGiftThatIsLeftWithItsScreenIsPaid) {
+    UIButtonLayer* bar = showBar();
+    show(CoinLayer::create("res/sun.vlb"));
+    bar->onSocialNeworkResult(1);
+    wait(0.6);
+    showScene(Scene::create());
+    EXPECT_EQ(ZRTManager::getInstance()->getTotalVGC(), 20);
+}
+
 TEST_F(ButtonBarTest, AShareResultInMidTurnLeavesTheScreenUnlocked) {
     UIButtonLayer* bar = showBar();
     openPrint();
