@@ -369,11 +369,12 @@ void MapScene::openGiftBag() {
     if (const Handle<Node> bag = std::exchange(_giftBag, nullptr)) {
         bag->removeFromParent();
     }
+    // The other effects stop first, or the bag's own sound would be cut off as it starts.
+    LQAudioUtil::getInstance()->stopAllEffect();
     LQAudioUtil::getInstance()->playEffect("sounds/ui/video_unlock.mp3");
     if (hasStarted) {
         LQAudioUtil::getInstance()->pauseBackgroundMusic();
     }
-    LQAudioUtil::getInstance()->stopAllEffect();
 }
 
 void MapScene::onAdsLoaded(int type) {

@@ -2,12 +2,14 @@
 
 #include "depends/itemstore/ZRTManager.h"
 #include "depends/lqlibrary/ads/LQAdsManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "framework/SceneEnter.h"
 #include "scene/map/RatingGuideLayer.h"
 #include "scene/miniGame/GameChooseLayer.h"
 #include "scene/reward/AdsRewardLayer.h"
 #include "support/GameTest.h"
+#include "support/MockAudioBackend.h"
 #include "ui/GotVLBLayer.h"
 
 using namespace engine;
@@ -173,6 +175,25 @@ TEST_F(MapSceneTest, TheGiftBagUnlocksTheItemThatItShows) {
     EXPECT_EQ(nodesOf<GotVLBLayer>().size(), 1u);
     EXPECT_NE(nextGift(), gift);
     EXPECT_EQ(ZRTManager::getInstance()->getTotalVGC(), 0);
+}
+
+TEST_F(MapSceneTest, TheGiftBagsSoundIsStillPlayingAfterTheTap) {
+    showMap();
+    std::map<SoundId, std::string> playing;
+    auto speaker = std::make_unique<testing::NiceMock<MockAudioBackend>>();
+    ON_CALL(*speaker, playEffect)
+        .WillByDefault([&](SoundId id, const SoundFile& file, const EffectSettings&) {
+            playing[id] = file.path;
+            return true;
+        });
+    ON_CALL(*speaker, stopEffect).WillByDefault([&](SoundId id) { playing.erase(id); });
+    ON_CALL(*speaker, stopAllEffects).WillByDefault([&] { playing.clear(); });
+    audio().setBackend(std::move(speaker));
+
+    wait(2.5);
+    tap("btn_gift");
+    EXPECT_THAT(playing, Contains(testing::Pair(testing::_, "sounds/ui/video_unlock.mp3")));
+    audio().setBackend(nullptr);
 }
 
 TEST_F(MapSceneTest, ASkippedVideoUnlocksNothing) {
