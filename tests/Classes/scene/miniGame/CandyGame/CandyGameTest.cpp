@@ -137,6 +137,18 @@ TEST_F(CandyGame, AVideoBuysFiveMovesAndTheCountdownLosesTheLevel) {
     EXPECT_EQ(node<ui::TextAtlas>("AtlasLabel_1")->getText(), "20");
 }
 
+TEST_F(CandyGame, ThePauseButtonRestsWhileTheOfferIsUp) {
+    loseTheLastLevel();
+    forgetCalls();
+    tap("btn_suspend");
+    EXPECT_FALSE(findNodeOf<GamePausePopup>());
+    EXPECT_THAT(callsTo("showBannerAds"), IsEmpty());
+    tap("btn_watch");
+    waitUntil([this] { return game->getLeftMoves() == 5; });
+    tap("btn_suspend");
+    EXPECT_TRUE(findNodeOf<GamePausePopup>());
+}
+
 TEST_F(CandyGame, TheOfferNeedsEveryConditionAndAWholeVideo) {
     for (const auto& [name, off, on] : {std::tuple{"video", "unavailable", "skipped"},
                                         {"network", "off", "on"},
