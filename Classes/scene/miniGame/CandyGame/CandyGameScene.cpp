@@ -139,8 +139,9 @@ void CandyGameScene::addHud() {
     if (vellFramework::IPHONE_X) {
         layout.root->setPosition(0, -kNotchDepth);
     }
-    if (auto* pauseButton = findView<ui::Widget>(layout.root, "btn_suspend")) {
-        pauseButton->setClickCallback([this](Object*) { pauseGame(); });
+    _pauseButton = findView<ui::Widget>(layout.root, "btn_suspend");
+    if (_pauseButton) {
+        _pauseButton->setClickCallback([this](Object*) { pauseGame(); });
     }
     candy::playOnce(layout.timeline, "in", [this, timeline = layout.timeline] {
         timeline->play("standby", true);
@@ -169,6 +170,12 @@ void CandyGameScene::startPlay() {
 
 void CandyGameScene::pauseGame() {
     GamePausePopup::show(guarded(this, [this] { restartCallFunc(); }));
+}
+
+void CandyGameScene::setPauseEnabled(bool enabled) {
+    if (_pauseButton) {
+        _pauseButton->setEnabled(enabled);
+    }
 }
 
 void CandyGameScene::restartCallFunc() {
@@ -240,7 +247,11 @@ void CandyGameScene::offerExtraMoves() {
     }
     stopCycle();
     addChild(offer);
+    // The offer lies under the panel, so that she sees the missions. A pause would let its countdown end the
+    // level under the pause pop-up.
+    setPauseEnabled(false);
     offer->closeCallback = [this](bool granted) {
+        setPauseEnabled(true);
         scheduleUpdate();
         if (granted) {
             setLeftMoves(_leftMoves + kExtraMoves);

@@ -3,6 +3,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SpriteBatch.h"
+#include "engine/ui/Widget.h"
 #include "scene/miniGame/CandyGame/CandyBoard.h"
 #include "scene/miniGame/CandyGame/CandyHud.h"
 #include "scene/miniGame/CandyGame/CandySprite.h"
@@ -62,6 +63,7 @@ private:
     void addHud();
     void showMissonAnimation();
     void startPlay();
+    void setPauseEnabled(bool enabled);
     void stopCycle();
     void setLeftMoves(int moves);
     void flyToMission(const CandySprite& candy);
@@ -109,6 +111,7 @@ private:
 
     const MissionCfg* _missionCfg = nullptr;
     CandyHud _hud;
+    engine::Weak<engine::ui::Widget> _pauseButton;
     int _leftMoves = 0;
     /// The moves that were left when the board last came to rest.
     int _lastSeenMoves = 0;

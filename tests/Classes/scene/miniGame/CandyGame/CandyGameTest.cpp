@@ -41,11 +41,16 @@ protected:
         }
     }
 
-    /// Makes the last level one that no luck can win, and plays it.
-    void loseTheLastLevel() {
+    /// Puts a row of our own in place of the last level.
+    void rewriteTheLastLevel(const std::string& row) {
         const MissionCfg* last =
             MissionCfgManager::getInstance()->getMissionCfgByLevel(MissionCfgManager::kLastLevel);
-        *const_cast<MissionCfg*>(last) = levelFromRow(R"(20,50000,3,"1,999","2,999","3,999")");
+        *const_cast<MissionCfg*>(last) = levelFromRow(row);
+    }
+
+    /// Makes the last level one that no luck can win, and plays it.
+    void loseTheLastLevel() {
+        rewriteTheLastLevel(R"(20,50000,3,"1,999","2,999","3,999")");
         open(MissionCfgManager::kLastLevel);
         playToTheEnd();
         wait(1);
@@ -130,6 +135,18 @@ TEST_F(CandyGame, AVideoBuysFiveMovesAndTheCountdownLosesTheLevel) {
     tap("btn_replay");
     awaitNextScene();
     EXPECT_EQ(node<ui::TextAtlas>("AtlasLabel_1")->getText(), "20");
+}
+
+TEST_F(CandyGame, ThePauseButtonRestsWhileTheOfferIsUp) {
+    loseTheLastLevel();
+    forgetCalls();
+    tap("btn_suspend");
+    EXPECT_FALSE(findNodeOf<GamePausePopup>());
+    EXPECT_THAT(callsTo("showBannerAds"), IsEmpty());
+    tap("btn_watch");
+    waitUntil([this] { return game->getLeftMoves() == 5; });
+    tap("btn_suspend");
+    EXPECT_TRUE(findNodeOf<GamePausePopup>());
 }
 
 TEST_F(CandyGame, TheOfferNeedsEveryConditionAndAWholeVideo) {
@@ -236,6 +253,21 @@ TEST_F(CandyGame, ASwappedBombGoesOffWhateverOtherFingersDo) {
     EXPECT_EQ(game->getLeftMoves(), moves - 1);
     EXPECT_LE(game->getHud().getMissionsLeft()[0].count, wanted - 8);
     EXPECT_TRUE(findNodeOf<GameEffectsPopup>());
+}
+
+TEST_F(CandyGame, ALastMoveWinsWithTheCandiesThatAreStillFlying) {
+    // Only the first mission is open. The bomb takes all eight candies that it asks for, and they take off
+    // in turn, the sixth half a second after the first.
+    rewriteTheLastLevel(R"(20,50000,1,"6,8","1,0","2,0")");
+    openDeadBoard();
+    candyAt(0, 4).setDisplayMode(DisplayMode::Five);
+    ASSERT_FALSE(game->getHud().areMissionsDone());
+    swipe({0, 4}, CandyBoard::kRight);
+    hurryUntil([this] { return isOver(); });
+    EXPECT_TRUE(game->getHud().areMissionsDone());
+    EXPECT_FALSE(findNodeOf<AddGameStepLayer>());
+    wait(1);
+    EXPECT_TRUE(isShown("btn_next"));
 }
 
 TEST_F(CandyGame, ARestartInTheBonusLeavesNothingOfTheOldLevel) {
