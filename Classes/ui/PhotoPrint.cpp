@@ -62,8 +62,8 @@ void reportSaving(bool saved) {
 }
 
 void payShareGift(GiftLayer::Delivery delivery) {
-    LQAnalysis::getInstance()->sendEvent("SharePhotoID", "SharePhotoID");
     if (delivery == GiftLayer::Delivery::Taken) {
+        LQAnalysis::getInstance()->sendEvent("SharePhotoID", "SharePhotoID");
         CoinLayer::payPrize(kShareGiftCoins);
     } else {
         CoinLayer::changeBalance(kShareGiftCoins);

@@ -169,7 +169,7 @@ void CandyGameScene::startPlay() {
 // Play
 
 void CandyGameScene::pauseGame() {
-    GamePausePopup::show(guarded(this, [this] { restartCallFunc(); }));
+    _pausePopup = GamePausePopup::show(guarded(this, [this] { restartCallFunc(); }));
 }
 
 void CandyGameScene::setPauseEnabled(bool enabled) {
@@ -222,7 +222,8 @@ void CandyGameScene::endMove() {
         _lastSeenMoves = _leftMoves;
         GameEffectsPopup::show(_explodedInMove);
     }
-    if (_endPopupShown) {
+    // A verdict under the pause pop-up would end the level while she is asked whether to play on.
+    if (_endPopupShown || _pausePopup) {
         return;
     }
     if (!_hud.areMissionsDone()) {

@@ -112,6 +112,8 @@ private:
     const MissionCfg* _missionCfg = nullptr;
     CandyHud _hud;
     engine::Weak<engine::ui::Widget> _pauseButton;
+    /// While it is open, a move that has come to rest waits to be judged.
+    engine::Weak<engine::Node> _pausePopup;
     int _leftMoves = 0;
     /// The moves that were left when the board last came to rest.
     int _lastSeenMoves = 0;

@@ -149,6 +149,21 @@ TEST_F(CandyGame, ThePauseButtonRestsWhileTheOfferIsUp) {
     EXPECT_TRUE(findNodeOf<GamePausePopup>());
 }
 
+TEST_F(CandyGame, APauseDuringTheLastMoveHoldsItsVerdictUntilPlayGoesOn) {
+    rewriteTheLastLevel(R"(20,50000,1,"1,999","2,999","3,999")");
+    open(MissionCfgManager::kLastLevel);
+    awaitTurn();
+    makeAMove();
+    runFrames(2);
+    tap("btn_suspend");
+    // Longer than the move and the offer's countdown together.
+    wait(12);
+    EXPECT_FALSE(isOver());
+
+    tap("btn_play");
+    hurryUntil([this] { return isShown("btn_watch"); }, 5);
+}
+
 TEST_F(CandyGame, TheOfferNeedsEveryConditionAndAWholeVideo) {
     for (const auto& [name, off, on] : {std::tuple{"video", "unavailable", "skipped"},
                                         {"network", "off", "on"},
