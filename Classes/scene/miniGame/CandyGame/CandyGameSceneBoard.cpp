@@ -19,7 +19,8 @@ constexpr float kBoardDrop = 170;
 
 constexpr float kSwapSeconds = 0.2f;
 constexpr float kVanishSeconds = 0.3f;
-/// In screen heights a second.
+/// In screen heights a second. A refill, which waits for the last flight to the missions to set off, takes
+/// longer than a flight: so a move is judged only once every collected candy has been counted.
 constexpr float kDropSpeed = 1.5f;
 
 constexpr int kPointsPerCandy = 50;
