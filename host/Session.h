@@ -12,7 +12,7 @@ namespace host {
 
 /// One run of the game, and all that stands around it where a phone would: its files, the Java services, a
 /// surface to draw on, and the life cycle. Whoever owns it brings the loop, the input and the sound.
-/// A process can open only one in its life.
+/// A process can open only one in its life, unless each one keeps the Java VM for the next.
 class Session final : private ServiceHost {
 public:
     struct Options {

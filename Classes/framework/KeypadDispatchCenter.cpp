@@ -8,9 +8,24 @@
 
 using namespace engine;
 
+namespace {
+
+KeypadDispatchCenter*& instance() {
+    static KeypadDispatchCenter* center = nullptr;
+    return center;
+}
+
+} // namespace
+
 KeypadDispatchCenter* KeypadDispatchCenter::getInstance() {
-    static auto* const instance = new KeypadDispatchCenter;
-    return instance;
+    if (!instance()) {
+        instance() = new KeypadDispatchCenter;
+    }
+    return instance();
+}
+
+void KeypadDispatchCenter::destroy() {
+    delete std::exchange(instance(), nullptr);
 }
 
 KeypadDispatchCenter::KeypadDispatchCenter() : _keyboardListener(make<KeyListener>()) {

@@ -8,6 +8,8 @@
 class KeypadDispatchCenter : public engine::Object {
 public:
     static KeypadDispatchCenter* getInstance();
+    /// The next `getInstance` makes a new one, with a new listener.
+    static void destroy();
 
     /// Holds the object until it is removed. It is asked if it is a KeypadDelegate.
     void addDelegate(engine::Object* delegate);

@@ -18,6 +18,8 @@ struct RewardAdsInfo {
 class LoadingLayerBase : public engine::Layer, public KWRewardAdsDelegate {
 public:
     static LoadingLayerBase* create();
+    /// Lets go of the newest loading layer, as a new run has none.
+    static void forgetNewest() { _adInstance = nullptr; }
 
     bool init() override;
     void onEnterStage() override;

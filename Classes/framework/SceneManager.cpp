@@ -34,11 +34,22 @@ void returnToSceneBelow() {
     }
 }
 
+SceneManager*& instance() {
+    static SceneManager* manager = nullptr;
+    return manager;
+}
+
 } // namespace
 
 SceneManager* SceneManager::getInstance() {
-    static auto* const instance = new SceneManager;
-    return instance;
+    if (!instance()) {
+        instance() = new SceneManager;
+    }
+    return instance();
+}
+
+void SceneManager::destroy() {
+    delete std::exchange(instance(), nullptr);
 }
 
 void SceneManager::replaceWithDefaultTransition(Scene* scene) {

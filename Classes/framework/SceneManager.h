@@ -15,6 +15,8 @@ public:
     static constexpr float kFadeSeconds = 1;
 
     static SceneManager* getInstance();
+    /// The next `getInstance` makes a new one.
+    static void destroy();
 
     // Each runs the scene directly when there is none yet.
     static void replaceWithDefaultTransition(engine::Scene* scene);

@@ -29,6 +29,8 @@ public:
 
     static engine::Scene* createScene();
     static MakeUpScene* create();
+    /// Has the next visit show the prompt again, as the first of a new run does.
+    static void forgetPrompt() { promptPending = true; }
     ~MakeUpScene() override;
 
     bool init() override;

@@ -82,6 +82,15 @@ std::vector<std::string> Files::missingFiles() const {
     return {_missing.begin(), _missing.end()};
 }
 
+void Files::clear() {
+    const std::scoped_lock lock(_mutex);
+    _assetRoot.clear();
+    _writablePath.clear();
+    _searchPaths.clear();
+    _found.clear();
+    _missing.clear();
+}
+
 std::string Files::find(std::string_view path) {
     if (const auto known = _found.find(path); known != _found.end()) {
         return known->second;

@@ -36,6 +36,9 @@ public:
     /// Every path that `resolve` or `read` did not find, sorted, each once.
     std::vector<std::string> missingFiles() const;
 
+    /// Forgets the folders and what was found and missing, as though it had just been made.
+    void clear();
+
 private:
     std::string find(std::string_view path);
 

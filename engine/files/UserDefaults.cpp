@@ -96,6 +96,12 @@ void UserDefaults::open(const std::string& folder) {
     }
 }
 
+void UserDefaults::close() {
+    _folder.clear();
+    _values.clear();
+    _savedText.clear();
+}
+
 void UserDefaults::set(std::string_view key, Value value) {
     if (value.isNull()) {
         _values.erase(std::string(key));

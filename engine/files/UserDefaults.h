@@ -42,6 +42,9 @@ public:
     /// Writes the changes, if there are any. A failure is logged, and the next flush tries again.
     bool flush();
 
+    /// Drops the values, unsaved, and the folder: the store is as it was before it was first opened.
+    void close();
+
 private:
     bool load(const std::string& path);
     bool save(const std::string& text);

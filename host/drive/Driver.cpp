@@ -37,6 +37,7 @@ Session::Options sessionOptions(const Driver::Options& options) {
     session.services.opener.clear();
     session.services.recordCalls = true;
     session.services.checkJni = options.checkJni;
+    session.services.keepsVm = options.keepsVm;
     return session;
 }
 

@@ -15,7 +15,7 @@
 namespace host {
 
 /// Plays the game without a window and on a clock of its own. Points are the scene's.
-/// A process can start only one driver in its life.
+/// A process can start only one driver in its life, unless each one keeps the Java VM for the next.
 class Driver {
 public:
     static constexpr int kFramesPerSecond = 60;
@@ -31,6 +31,8 @@ public:
         /// Above 1: of the frames that would be drawn, only one in so many is.
         int drawsOneFrameIn = 1;
         bool checkJni = false;
+        /// Leaves the Java VM running at the end, for the next driver of the process.
+        bool keepsVm = false;
     };
 
     /// On failure gives null, and in `error` one line for the user.

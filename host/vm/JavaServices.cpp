@@ -35,14 +35,42 @@ void applySwitch(JNIEnv* env, std::string_view name, std::string_view value) {
     callStatic(env, "Services", "setSwitch", std::string(name), std::string(value));
 }
 
+/// A VM, and what it was started from.
+struct StartedVm {
+    fs::path library;
+    fs::path jar;
+    std::unique_ptr<JavaVm> vm;
+};
+
+/// What services that keep the VM leave to later ones. It is never destroyed: the VM runs until the process
+/// ends.
+StartedVm& kept = *new StartedVm;
+
+StartedVm startVm(const fs::path& library, const fs::path& jar, bool checkJni, std::string& error) {
+    if (kept.vm && kept.library == library && kept.jar == jar) {
+        return std::exchange(kept, {});
+    }
+    return {library, jar, JavaVm::start(library, jar, checkJni, error)};
+}
+
 } // namespace
 
 struct JavaServices::Impl {
-    Impl(std::unique_ptr<JavaVm> started, ServiceHost& host)
-        : vm(std::move(started)), link(vm->env(), host) {}
+    Impl(StartedVm vm, ServiceHost& host, bool keepsVm)
+        : started(std::move(vm)), link(env(), host), keepsVm(keepsVm) {}
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+    ~Impl() {
+        if (keepsVm) {
+            kept = std::move(started);
+        }
+    }
 
-    std::unique_ptr<JavaVm> vm;
+    JNIEnv* env() const { return started.vm->env(); }
+
+    StartedVm started;
     HostLink link;
+    bool keepsVm;
 };
 
 std::unique_ptr<JavaServices> JavaServices::start(const Options& options, ServiceHost& host,
@@ -55,16 +83,17 @@ std::unique_ptr<JavaServices> JavaServices::start(const Options& options, Servic
         return nullptr;
     }
     const fs::path vmLibrary = options.vm.empty() ? SALON_JVM_LIBRARY : options.vm;
-    std::unique_ptr<JavaVm> vm = JavaVm::start(vmLibrary, jar, options.checkJni, error);
-    if (!vm) {
+    StartedVm vm = startVm(vmLibrary, jar, options.checkJni, error);
+    if (!vm.vm) {
         return nullptr;
     }
-    JNIEnv* env = vm->env();
+    JNIEnv* env = vm.vm->env();
     if (!HostLink::bindNatives(env)) {
         error = "cannot load the Java services from " + jar.string();
         return nullptr;
     }
-    std::unique_ptr<JavaServices> services(new JavaServices(std::make_unique<Impl>(std::move(vm), host)));
+    std::unique_ptr<JavaServices> services(
+        new JavaServices(std::make_unique<Impl>(std::move(vm), host, options.keepsVm)));
     for (const ServiceSwitch& each : serviceSwitches()) {
         applySwitch(env, each.name, each.values.front());
     }
@@ -78,25 +107,27 @@ std::unique_ptr<JavaServices> JavaServices::start(const Options& options, Servic
 JavaServices::JavaServices(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 
 JavaServices::~JavaServices() {
-    callStatic(_impl->vm->env(), "Services", "stop");
+    callStatic(_impl->env(), "Services", "stop");
+    // The VM may stay for later services, but not for this game.
+    JNIHelper::forgetVm();
 }
 
 bool JavaServices::setSwitch(const std::string& name, const std::string& value) {
     const bool known = isServiceSwitch(name, value);
     if (known) {
-        applySwitch(_impl->vm->env(), name, value);
+        applySwitch(_impl->env(), name, value);
     }
     return known;
 }
 
 nlohmann::json JavaServices::takeCalls() {
-    const std::string text = callStatic<std::string>(_impl->vm->env(), "Calls", "take");
+    const std::string text = callStatic<std::string>(_impl->env(), "Calls", "take");
     nlohmann::json calls = nlohmann::json::parse(text, nullptr, false);
     return calls.is_array() ? calls : nlohmann::json::array();
 }
 
 void JavaServices::waitUntilIdle() {
-    callStatic(_impl->vm->env(), "Worker", "awaitIdle");
+    callStatic(_impl->env(), "Worker", "awaitIdle");
 }
 
 } // namespace host

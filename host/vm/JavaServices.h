@@ -11,7 +11,8 @@
 namespace host {
 
 /// The embedded Java VM with the eight services that run in it. A process can start only one VM in its
-/// life. Use it from the main thread, and destroy it before the `ServiceHost`.
+/// life, but services that keep it let later ones start in it. Use it from the main thread, and destroy it
+/// before the `ServiceHost`.
 class JavaServices {
 public:
     struct Options {
@@ -30,6 +31,9 @@ public:
         bool recordCalls = false;
         /// Has the VM report any misuse of JNI.
         bool checkJni = false;
+        /// Leaves the VM running when the services stop. The next services of the process with the same
+        /// `vm` and `jar` start in it, with its first flags.
+        bool keepsVm = false;
     };
 
     /// Starts the VM, which loads the game's library and registers the services with it. The game is not

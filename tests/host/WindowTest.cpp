@@ -11,12 +11,21 @@
 #include "support/TemporaryFolder.h"
 
 #include <csignal>
+#include <cstdlib>
 
 using namespace engine;
 using namespace host;
 using testing::HasSubstr;
 
 namespace {
+
+/// The tests of a process share one Java VM, which reports any misuse of JNI.
+JavaServices::Options sharedVm() {
+    JavaServices::Options options;
+    options.checkJni = true;
+    options.keepsVm = true;
+    return options;
+}
 
 /// A desktop of 1024 x 768 with nothing on it, not even a window manager.
 class WindowTest : public testing::Test {
@@ -89,7 +98,7 @@ TEST_F(WindowTest, ClicksLeadFromTheTitleToTheMapAndIntoAHouse) {
 TEST_F(WindowTest, ResizedWindowHasBarsAndStillTakesMouseAndEscape) {
     std::string error;
     const auto session =
-        Session::open({home.path(), GlWindow::Mode::Windowed, PixelSize{320, 480}, {}}, error);
+        Session::open({home.path(), GlWindow::Mode::Windowed, PixelSize{320, 480}, sharedVm()}, error);
     ASSERT_TRUE(session) << error;
 
     std::vector<Vec2> touches;
@@ -130,7 +139,7 @@ TEST(SessionTest, SavesWhatTheGameDidNotFlushOnGoingToTheBackgroundAndAtTheEnd) 
         return saved.getInt("pearls");
     };
     std::string error;
-    auto session = Session::open({data.path(), GlWindow::Mode::Offscreen, kDesignSize, {}}, error);
+    auto session = Session::open({data.path(), GlWindow::Mode::Offscreen, kDesignSize, sharedVm()}, error);
     ASSERT_TRUE(session) << error;
     session->launch(kDesignSize);
 
@@ -143,21 +152,28 @@ TEST(SessionTest, SavesWhatTheGameDidNotFlushOnGoingToTheBackgroundAndAtTheEnd) 
     EXPECT_EQ(savedPearls(), 2);
 }
 
-TEST(SessionTest, SaysWhichPartOfJavaIsMissing) {
-    const TemporaryFolder folder;
-    const auto refusal = [&](const std::string& vm, const std::string& jar) {
-        Session::Options options{folder.path(), GlWindow::Mode::Offscreen, kDesignSize, {}};
-        options.services.vm = vm;
-        options.services.jar = jar;
-        std::string error;
-        EXPECT_FALSE(Session::open(options, error));
-        return error;
+/// A VM that starts from damaged services is the only one that its process can have, so this test has a
+/// process of its own.
+TEST(SessionDeathTest, SaysWhichPartOfJavaIsMissing) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto refusals = [] {
+        const TemporaryFolder folder;
+        const auto refusal = [&](const std::string& vm, const std::string& jar) {
+            Session::Options options{folder.path(), GlWindow::Mode::Offscreen, kDesignSize, {}};
+            options.services.vm = vm;
+            options.services.jar = jar;
+            std::string error;
+            EXPECT_FALSE(Session::open(options, error));
+            return error;
+        };
+        const std::string absent = folder.pathOf("absent");
+        const std::string damaged = folder.write("damaged.jar", "no classes");
+        EXPECT_THAT(refusal(absent, ""), HasSubstr("cannot load the Java VM: " + absent));
+        EXPECT_EQ(refusal("", absent), "cannot find the Java services in " + absent);
+        EXPECT_EQ(refusal("", damaged), "cannot load the Java services from " + damaged);
+        std::exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     };
-    const std::string absent = folder.pathOf("absent");
-    const std::string damaged = folder.write("damaged.jar", "no classes");
-    EXPECT_THAT(refusal(absent, ""), HasSubstr("cannot load the Java VM: " + absent));
-    EXPECT_EQ(refusal("", absent), "cannot find the Java services in " + absent);
-    EXPECT_EQ(refusal("", damaged), "cannot load the Java services from " + damaged);
+    EXPECT_EXIT(refusals(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 TEST(FramePacerTest, NeverRunsAheadOfTheInterval) {

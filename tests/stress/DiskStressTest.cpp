@@ -28,7 +28,7 @@ class FullDisk {
 public:
     FullDisk() {
         constexpr rlim_t kBytesThatFit = 16;
-        std::signal(SIGXFSZ, SIG_IGN);
+        ignoreTooLargeFiles();
         getrlimit(RLIMIT_FSIZE, &_usual);
         const rlimit tight{kBytesThatFit, _usual.rlim_max};
         setrlimit(RLIMIT_FSIZE, &tight);
@@ -36,25 +36,41 @@ public:
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_usual); }
 
 private:
+    /// A write past the limit raises SIGXFSZ. A running Java VM ignores it already, and would take a change
+    /// of its handler for a fault.
+    static void ignoreTooLargeFiles() {
+        struct sigaction current {};
+        sigaction(SIGXFSZ, nullptr, &current);
+        if (current.sa_handler == SIG_DFL) {
+            std::signal(SIGXFSZ, SIG_IGN);
+        }
+    }
+
     rlimit _usual{};
 };
 
-/// Keeps the process from writing in a folder, even if it is run by root.
+/// Keeps the process from writing in a folder, even if it is run by root. The threads that start while it
+/// lives have no more rights than the one that made it.
 class ReadOnlyFolder {
 public:
     explicit ReadOnlyFolder(fs::path folder) : _folder(std::move(folder)) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct privileges[_LINUX_CAPABILITY_U32S_3]{};
-        syscall(SYS_capget, &header, privileges);
+        syscall(SYS_capget, &_header, _usual);
+        __user_cap_data_struct lowered[_LINUX_CAPABILITY_U32S_3];
+        std::ranges::copy(_usual, lowered);
         // Root can still read the build.
-        privileges[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
-        syscall(SYS_capset, &header, privileges);
+        lowered[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &_header, lowered);
         fs::permissions(_folder, fs::perms::owner_read | fs::perms::owner_exec);
     }
-    ~ReadOnlyFolder() { fs::permissions(_folder, fs::perms::owner_all); }
+    ~ReadOnlyFolder() {
+        fs::permissions(_folder, fs::perms::owner_all);
+        syscall(SYS_capset, &_header, _usual);
+    }
 
 private:
     fs::path _folder;
+    __user_cap_header_struct _header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct _usual[_LINUX_CAPABILITY_U32S_3]{};
 };
 
 /// The whole game on a data folder that is in a bad way.

@@ -17,6 +17,7 @@ GameTest::GameTest() {
     options.clock = kStartTime;
     options.drawsEveryFrame = false;
     options.checkJni = true;
+    options.keepsVm = true;
     setLogSink([this](LogPriority priority, std::string_view tag, std::string_view message) {
         if (priority >= LogPriority::Warning) {
             noteLogLine(tag, message);
@@ -31,9 +32,6 @@ GameTest::~GameTest() {
 
 host::Driver& GameTest::driver() {
     if (!_driver) {
-        static bool hasRun = false;
-        require(!std::exchange(hasRun, true),
-                "a process can run the game only once: use ctest, or --gtest_filter");
         std::string error;
         _driver = host::Driver::start(options, error);
         require(_driver != nullptr, error);

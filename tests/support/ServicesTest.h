@@ -79,6 +79,7 @@ protected:
                                         .version = "4.5.6",
                                         .opener = "",
                                         .recordCalls = true,
-                                        .checkJni = true};
+                                        .checkJni = true,
+                                        .keepsVm = true};
     std::unique_ptr<host::JavaServices> services;
 };

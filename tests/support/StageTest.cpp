@@ -9,16 +9,31 @@
 #include "support/OffscreenGl.h"
 
 #include <GLES2/gl2.h>
-#include <SDL_error.h>
+#include <SDL.h>
 
 #include <cstdlib>
 #include <iostream>
 
 using namespace engine;
 
+namespace {
+
+/// One context serves every test, as closing it would unload the GL driver, whose caches would then count
+/// as leaks. A session's window closes SDL's video when it goes, and the context with it: then a new one is
+/// made.
+const OffscreenGl& offscreenGl(int width, int height) {
+    static const OffscreenGl* gl = nullptr;
+    if (!gl || !SDL_WasInit(SDL_INIT_VIDEO)) {
+        delete gl;
+        gl = new OffscreenGl(width, height);
+    }
+    return *gl;
+}
+
+} // namespace
+
 void StageTest::SetUp() {
-    static const auto* const gl = new OffscreenGl(kWidth, kHeight);
-    ASSERT_TRUE(gl->isReady()) << SDL_GetError();
+    ASSERT_TRUE(offscreenGl(kWidth, kHeight).isReady()) << SDL_GetError();
 
     files().setAssetRoot(_assetFolder.path());
     fonts().setDefault(kChineseFont);

@@ -88,6 +88,15 @@ std::string LogicEyeMask_1::isInRect(Vec2 point) {
     return _rightBoundingBox.contains(point) ? _rightBoneName : std::string(OperateLogic_rect::kNoRect);
 }
 
+void LogicEyeMask_1::forgetEyes() {
+    _leftBoundingBox = {};
+    _rightBoundingBox = {};
+    _leftBoneName.clear();
+    _rightBoneName.clear();
+    _leftTool = nullptr;
+    _rightTool = nullptr;
+}
+
 void LogicEyeMask_1::touchMove(Vec2 previous, Vec2 current) {
     OperateLogic::touchMove(previous, current);
     const std::string name = isInRect(previous);

@@ -19,6 +19,8 @@ public:
     static void registerEvent(engine::Node* node, const engine::Rect& rect, bool left);
     /// The bone of the eye that holds the point, or "no_rect".
     static std::string isInRect(Vec2 point);
+    /// Lets the next mask measure the eyes again, as in a new run.
+    static void forgetEyes();
     void maskClicked(const engine::CustomEvent& event);
 
 private:

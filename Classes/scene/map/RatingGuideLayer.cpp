@@ -41,6 +41,10 @@ RatingGuideLayer* RatingGuideLayer::showInNode(Node* parent, int number) {
     return popUp;
 }
 
+void RatingGuideLayer::forgetClosing() {
+    wasClosedInThisRun = false;
+}
+
 RatingGuideLayer* RatingGuideLayer::create(Node* parent, int number) {
     return engine::create<RatingGuideLayer>(parent, number);
 }

@@ -9,6 +9,8 @@ public:
     /// keeps it. The number is not used.
     static RatingGuideLayer* showInNode(Node* parent, int number);
     static RatingGuideLayer* create(Node* parent, int number);
+    /// Lets the pop-up come back after it was closed, as in a new run.
+    static void forgetClosing();
 
     using StudioLayer::init;
     virtual bool init(Node* parent, int number);

@@ -59,6 +59,9 @@ Tool* createSponge() {
     return sponge;
 }
 
+/// The hint that stickers can be pinched is shown once in a run.
+bool isPinchHintDue = true;
+
 } // namespace
 
 // Building
@@ -365,9 +368,12 @@ void NailDesign::applyItem(const std::string& category, long index) {
 
 // The hint that stickers can be pinched
 
+void NailDesign::forgetPrompt() {
+    isPinchHintDue = true;
+}
+
 void NailDesign::showPromptDeco() {
-    static bool isDue = true;
-    if (!std::exchange(isDue, false)) {
+    if (!std::exchange(isPinchHintDue, false)) {
         return;
     }
     Node* finger = _fingerLayer->getFinger();

@@ -19,6 +19,8 @@ public:
     };
 
     [[nodiscard]] static NailDesign* create(FingerType type);
+    /// Has the next sticker show the pinch hint again, as the first of a new run does.
+    static void forgetPrompt();
     /// Null when the picture does not load.
     [[nodiscard]] static engine::Texture* getTextureWithHSB(const std::string& path, HSB shift);
 

@@ -31,6 +31,8 @@ public:
     using ScrollCallback = std::function<void(ScrollState state, float contentOffset)>;
 
     static GridView* create(Size viewSize);
+    /// The next auto-scroll of any grid reports its beginning, as the first of a run does.
+    static void forgetAutoScroll() { _reportsAutoScrollBegin = true; }
     virtual bool initWithSize(Size viewSize);
 
     // Arrangement

@@ -12,6 +12,8 @@ public:
     ~JNIHelper() override { stJavaVM = nullptr; }
 
     virtual void init(JNIEnv* env);
+    /// Until the next `init` there is no VM, and the bridges' calls do nothing.
+    static void forgetVm() { stJavaVM = nullptr; }
 
     /// Attaches the thread when the VM does not know it yet. Null without a running VM.
     static JNIEnv* getJNIEnv();

@@ -65,6 +65,10 @@ void LQVisibleRect::setupVisibleRect(float designWidth, float designHeight) {
     director().setVisibleSize(design.realDesignSize);
 }
 
+void LQVisibleRect::forgetVisibleRect() {
+    design = {};
+}
+
 void LQVisibleRect::setPosition(Node* node, float x, float y, BorderType horizontal, BorderType vertical) {
     if (!node) {
         return;

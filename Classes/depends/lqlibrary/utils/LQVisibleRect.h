@@ -34,6 +34,8 @@ public:
 
     /// Centres the design area in the frame, and sets the director's design resolution to match.
     static void setupVisibleRect(float designWidth, float designHeight);
+    /// As before the first `setupVisibleRect`.
+    static void forgetVisibleRect();
 
     /// The distances are between the screen's edges and the node's sides. A null node is passed over.
     static void setPosition(Node* node, float x, float y, BorderType horizontal, BorderType vertical);

@@ -12,8 +12,10 @@ final class Calls {
 
     private Calls() {}
 
+    /** Begins a new record. */
     static synchronized void startRecording() {
         recording = true;
+        calls.clear();
     }
 
     static synchronized void note(String method, Object... arguments) {

@@ -30,6 +30,7 @@ final class Services {
         if (system != null) {
             system.nativeDestroy();
         }
+        Switches.clear();
     }
 
     static void setSwitch(String name, String value) {

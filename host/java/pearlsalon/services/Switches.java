@@ -15,6 +15,11 @@ final class Switches {
         return previous != null && !previous.equals(value);
     }
 
+    /** Services started again begin as the first ones did. */
+    static void clear() {
+        values.clear();
+    }
+
     static boolean is(String name, String value) {
         return value.equals(values.get(name));
     }

@@ -9,20 +9,25 @@ final class Worker {
     private static final Queue<Runnable> tasks = new ArrayDeque<>();
 
     private static boolean accepting;
+    /** The thread of the latest start. One that another has replaced ends. */
+    private static Thread thread;
 
     private Worker() {}
 
+    /** The thread is new, as a new process would have it, and has the rights of the thread that starts it. */
     static synchronized void start() {
         accepting = true;
-        Thread thread = new Thread(Worker::work, "services");
+        thread = new Thread(Worker::work, "services");
         thread.setDaemon(true);
         thread.start();
     }
 
-    /** Finishes the tasks it has and ignores later ones. */
+    /** Finishes the tasks it has, ignores later ones, and lets its thread end. */
     static synchronized void stop() throws InterruptedException {
         accepting = false;
         awaitIdle();
+        thread = null;
+        Worker.class.notifyAll();
     }
 
     static synchronized void run(Runnable task) {
@@ -39,12 +44,13 @@ final class Worker {
     }
 
     private static void work() {
+        Thread self = Thread.currentThread();
         try {
-            while (true) {
-                perform(awaitTask());
+            for (Runnable task = awaitTask(self); task != null; task = awaitTask(self)) {
+                perform(task);
             }
         } catch (InterruptedException e) {
-            Thread.currentThread().interrupt();
+            self.interrupt();
         }
     }
 
@@ -59,11 +65,12 @@ final class Worker {
         }
     }
 
-    private static synchronized Runnable awaitTask() throws InterruptedException {
-        while (tasks.isEmpty()) {
+    /** Null once the thread is no longer the worker's. */
+    private static synchronized Runnable awaitTask(Thread self) throws InterruptedException {
+        while (thread == self && tasks.isEmpty()) {
             Worker.class.wait();
         }
-        return tasks.peek();
+        return thread == self ? tasks.peek() : null;
     }
 
     private static synchronized void finishTask() {

@@ -178,11 +178,26 @@ struct FlawedServiceTest : ServicesTest {
     void SetUp() override {
         ServicesTest::SetUp();
         env = JNIHelper::getJNIEnv();
-        const std::string code = readWholeFile(SALON_FLAWED_SERVICE).value_or("");
-        type = env->DefineClass("FlawedService", nullptr, reinterpret_cast<const jbyte*>(code.data()),
-                                static_cast<jsize>(code.size()));
+        type = defineFlawedService(env);
         ASSERT_TRUE(type);
         service = JNIHelper::getJObject(type);
+    }
+
+    void TearDown() override {
+        JNIHelper::deleteGlobalRef(env, service);
+        ServicesTest::TearDown();
+    }
+
+    /// A VM takes a class only once, and the tests of a process share one VM.
+    static jclass defineFlawedService(JNIEnv* env) {
+        static const jclass defined = [env] {
+            const std::string code = readWholeFile(SALON_FLAWED_SERVICE).value_or("");
+            const jclass local =
+                env->DefineClass("FlawedService", nullptr, reinterpret_cast<const jbyte*>(code.data()),
+                                 static_cast<jsize>(code.size()));
+            return static_cast<jclass>(JNIHelper::makeGlobalRef(env, local));
+        }();
+        return defined;
     }
 
     template <typename Bridge>

@@ -49,6 +49,7 @@ class ToolManagerTest : public ToolStage {
 protected:
     void SetUp() override {
         ToolStage::SetUp();
+        story.clear();
         manager().setToolBeginCallback([](Tool*) { tell("[begin]"); });
         manager().setToolMoveCallback([](Tool*) { tell("[move]"); });
         manager().setToolEndCallback([](Tool*) { tell("[end]"); });
