@@ -2,6 +2,7 @@
 // outlives a test (the engine's stores, the game's singletons and class-wide state) is put back before the
 // next one starts. The Java VM alone stays, as a process can start only one.
 
+#include "support/CleanStart.h"
 #include "component/effect/LogicEyeMask_1.h"
 #include "component/helper/GXHelper.h"
 #include "depends/component/data/GameData.h"
@@ -54,7 +55,6 @@ void startEngineClean() {
     engine::userDefaults().close();
     engine::audio().setBackend(nullptr);
     engine::wallClock() = {};
-    engine::setLogSink({});
 }
 
 template <class... Singletons>
@@ -102,12 +102,21 @@ void forgetClassWideState() {
 
 class CleanStart : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
-        forgetScreen();
-        forgetClassWideState();
-        renewSingletons();
-        startEngineClean();
+        startAsANewProcess();
+        engine::setLogSink({});
     }
 };
+
+} // namespace
+
+void startAsANewProcess() {
+    forgetScreen();
+    forgetClassWideState();
+    renewSingletons();
+    startEngineClean();
+}
+
+namespace {
 
 const bool isListening = [] {
     testing::UnitTest::GetInstance()->listeners().Append(new CleanStart);

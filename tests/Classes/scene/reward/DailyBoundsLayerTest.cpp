@@ -1,11 +1,11 @@
 #include "scene/reward/DailyBoundsLayer.h"
 
 #include "depends/itemstore/ZRTManager.h"
+#include "engine/files/UserDefaults.h"
+#include "support/CleanStart.h"
 #include "support/GameTest.h"
 #include "support/TemporaryFolder.h"
 #include "ui/CoinLayer.h"
-
-#include <cstdlib>
 
 using namespace engine;
 
@@ -52,19 +52,19 @@ protected:
     }
 };
 
-// A process runs the game once, so each day has one of its own, which ends without saving anything more.
+// Each day ends as a kill would, without saving anything more, and the next begins as a new process.
 TEST_F(DailyBonusTest, TheStreakRunsOverFiveDaysAcrossRestarts) {
     const TemporaryFolder data;
-    options.data = data.path();
     const std::array totals{8, 20, 36, 56, 81, 89};
     for (int day = 0; day < std::ssize(totals); ++day) {
-        const auto playDay = [&] {
-            options.clock = kStartTime + day * kDay;
-            launch();
-            collect(day % 5 + 1);
-            std::_Exit(HasFailure() ? 0 : wallet());
-        };
-        ASSERT_EXIT(playDay(), testing::ExitedWithCode(totals[day]), "") << "day " << day + 1;
+        options.data = data.path();
+        options.clock = kStartTime + day * kDay;
+        launch();
+        collect(day % 5 + 1);
+        EXPECT_EQ(wallet(), totals[day]) << "day " << day + 1;
+        userDefaults().close();
+        shutDown();
+        startAsANewProcess();
     }
 }
 
