@@ -10,6 +10,8 @@
 #include "support/Colors.h"
 #include "support/TemporaryFolder.h"
 
+#include <SDL.h>
+
 #include <csignal>
 #include <cstdlib>
 
@@ -38,6 +40,12 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         unsetenv("SDL_VIDEODRIVER");
+        // A stage test of the same process may have left SDL's video running without a display, and held to
+        // it.
+        while (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     }
 
     /// Lets the server remove its socket.
