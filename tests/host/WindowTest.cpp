@@ -40,8 +40,7 @@ protected:
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         unsetenv("SDL_VIDEODRIVER");
-        // A stage test of the same process may have left SDL's video running without a display, and held to
-        // it.
+        // A stage test of this process may have left SDL's video up without a display, and pinned to it.
         while (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
