@@ -42,8 +42,7 @@ struct StartedVm {
     std::unique_ptr<JavaVm> vm;
 };
 
-/// What services that keep the VM leave to later ones. It is never destroyed: the VM runs until the process
-/// ends.
+/// What services that keep the VM leave to later ones, until `endKeptVm`.
 StartedVm& kept = *new StartedVm;
 
 StartedVm startVm(const fs::path& library, const fs::path& jar, bool checkJni, std::string& error) {
@@ -124,6 +123,10 @@ nlohmann::json JavaServices::takeCalls() {
     const std::string text = callStatic<std::string>(_impl->env(), "Calls", "take");
     nlohmann::json calls = nlohmann::json::parse(text, nullptr, false);
     return calls.is_array() ? calls : nlohmann::json::array();
+}
+
+void JavaServices::endKeptVm() {
+    kept = {};
 }
 
 void JavaServices::waitUntilIdle() {

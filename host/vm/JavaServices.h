@@ -32,7 +32,7 @@ public:
         /// Has the VM report any misuse of JNI.
         bool checkJni = false;
         /// Leaves the VM running when the services stop. The next services of the process with the same
-        /// `vm` and `jar` start in it, with its first flags.
+        /// `vm` and `jar` start in it, with its first flags. Whoever keeps it ends it with `endKeptVm`.
         bool keepsVm = false;
     };
 
@@ -49,6 +49,11 @@ public:
 
     /// The game's calls since the last time, as `[{"method": "showBannerAds", "args": ["main"]}]`.
     nlohmann::json takeCalls();
+
+    /// Shuts down the VM that stopped services left running, if any; no VM can start after it in this
+    /// process. A program that keeps the VM calls it before it ends: a VM that checks JNI and is still
+    /// running at the exit prints a page of warnings about the process's signal handlers.
+    static void endKeptVm();
 
     /// Returns once every callback under way has put its work in the main queue. An open alert or a
     /// running video is not waited for.

@@ -3,6 +3,7 @@
 #include "depends/lqlibrary/systemfunction/LQSystemFunction.h"
 #include "engine/files/Files.h"
 #include "engine/files/UserDefaults.h"
+#include "support/ChildProcess.h"
 #include "support/GameTest.h"
 
 using namespace engine;
@@ -34,5 +35,20 @@ TEST_P(CleanStartTest, FindsNothingThatAnEarlierTestLeftBehind) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Twice, CleanStartTest, testing::Range(0, 2));
+
+/// The tests of a run share the VM to its end, and nothing of the VM's may come after their results: under
+/// CTest's output on failure, it would bury the failure.
+TEST(TestProgramTest, EndsWithItsResults) {
+    ChildProcess run(
+        {std::filesystem::read_symlink("/proc/self/exe"), "--gtest_filter=Twice/CleanStartTest.*"});
+    std::string last;
+    while (const std::optional<std::string> line = run.readLine()) {
+        last = *line;
+    }
+    EXPECT_EQ(run.finish(), 0);
+    EXPECT_EQ(last, "[  PASSED  ] 2 tests.");
+    const std::string errors = run.errors();
+    EXPECT_TRUE(errors.empty()) << errors.substr(0, errors.find('\n'));
+}
 
 } // namespace

@@ -37,6 +37,7 @@
 #include "framework/SceneEnter.h"
 #include "framework/SceneManager.h"
 #include "framework/ScreenGlobals.h"
+#include "host/vm/JavaServices.h"
 #include "scene/MakeUpScene.h"
 #include "scene/map/RatingGuideLayer.h"
 #include "scene/miniGame/CandyGame/MissionCfgManager.h"
@@ -105,6 +106,9 @@ class CleanStart : public testing::EmptyTestEventListener {
         startAsANewProcess();
         engine::setLogSink({});
     }
+
+    /// A VM that lived to the exit would print a page of warnings after the results.
+    void OnTestProgramEnd(const testing::UnitTest&) override { host::JavaServices::endKeptVm(); }
 };
 
 } // namespace
