@@ -12,7 +12,10 @@ namespace host {
 
 /// One run of the game, and all that stands around it where a phone would: its files, the Java services, a
 /// surface to draw on, and the life cycle. Whoever owns it brings the loop, the input and the sound.
-/// A process can open only one in its life, unless each one keeps the Java VM for the next.
+/// A process can start only one Java VM, so a later session of the process needs the earlier ones to have
+/// kept it (`keepsVm` of the services). It also needs what the game leaves in the process put back as a new
+/// process has it: the game's singletons (`SingleTons::renewAll`), the engine's stores and the screens'
+/// class-wide flags. The tests keep the VM, and their clean start puts the rest back before each test.
 class Session final : private ServiceHost {
 public:
     struct Options {

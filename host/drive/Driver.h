@@ -15,7 +15,7 @@
 namespace host {
 
 /// Plays the game without a window and on a clock of its own. Points are the scene's.
-/// A process can start only one driver in its life, unless each one keeps the Java VM for the next.
+/// Several can run one after another in a process, as Session says.
 class Driver {
 public:
     static constexpr int kFramesPerSecond = 60;

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <initializer_list>
 
-/// salon-drive as a program of its own. A process can run the game only once, so a test of what survives a
-/// restart runs these, one after another, on the same data folder:
+/// salon-drive as a program of its own. A test of what survives a restart in a new process runs these, one
+/// after another, on the same data folder:
 ///
 ///     const TemporaryFolder data;
 ///     DriveProcess(data.path()).play({"screen HomeScene", "tap btn_play"});

@@ -1,5 +1,6 @@
 #include "depends/lqlibrary/jni/JNIHelper.h"
 
+#include "depends/lqlibrary/jni/JavaBridge.h"
 #include "depends/lqlibrary/jni/JavaValues.h"
 #include "depends/lqlibrary/jni/JniLog.h"
 
@@ -27,6 +28,11 @@ void JNIHelper::init(JNIEnv* env) {
     } else {
         jni::logFailure("get JavaVM Failed!");
     }
+}
+
+void JNIHelper::forgetVm() {
+    JavaBridge::releaseAll();
+    stJavaVM = nullptr;
 }
 
 JNIEnv* JNIHelper::getJNIEnv() {

@@ -12,8 +12,9 @@ public:
     ~JNIHelper() override { stJavaVM = nullptr; }
 
     virtual void init(JNIEnv* env);
-    /// Until the next `init` there is no VM, and the bridges' calls do nothing.
-    static void forgetVm() { stJavaVM = nullptr; }
+    /// The bridges let go of their Java objects, which a VM kept for later services would otherwise hold for
+    /// good. Until the next `init` there is no VM, and the bridges' calls do nothing.
+    static void forgetVm();
 
     /// Attaches the thread when the VM does not know it yet. Null without a running VM.
     static JNIEnv* getJNIEnv();

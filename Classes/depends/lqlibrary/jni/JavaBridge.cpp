@@ -2,8 +2,34 @@
 
 #include "depends/lqlibrary/jni/JniLog.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <utility>
+#include <vector>
+
+namespace {
+
+std::vector<JavaBridge*>& bridges() {
+    static auto* const all = new std::vector<JavaBridge*>;
+    return *all;
+}
+
+} // namespace
+
+JavaBridge::JavaBridge() {
+    bridges().push_back(this);
+}
+
+JavaBridge::~JavaBridge() {
+    release();
+    std::erase(bridges(), this);
+}
+
+void JavaBridge::releaseAll() {
+    for (JavaBridge* bridge : bridges()) {
+        bridge->release();
+    }
+}
 
 JavaBridge::MethodSlot::MethodSlot(JavaBridge& bridge, const char* name, std::string signature,
                                    const char* lookupFailure, const char* callFailure)

@@ -13,6 +13,10 @@ public:
     JavaBridge(const JavaBridge&) = delete;
     JavaBridge& operator=(const JavaBridge&) = delete;
 
+    /// Every bridge lets go of its Java object, as a VM that is about to be forgotten would otherwise keep
+    /// them. Main thread only, like the bridges' making.
+    static void releaseAll();
+
 protected:
     /// Kept before the lookups, the object serves the methods that were found ahead of a missing one.
     enum class KeepObject { BeforeLookups, AfterLookups };
@@ -78,8 +82,8 @@ protected:
         }
     };
 
-    JavaBridge() = default;
-    ~JavaBridge() { release(); }
+    JavaBridge();
+    ~JavaBridge();
 
     /// Takes `object`, a local reference, in place of any earlier one. False when something is missing.
     bool registerObject(JNIEnv* env, jobject object, const Registration& registration);

@@ -1,5 +1,6 @@
 #include "depends/itemstore/VorelSdkBridge.h"
 #include "depends/itemstore/ZRTManager.h"
+#include "depends/lqlibrary/SingleTon.h"
 #include "depends/lqlibrary/analytics/LQAnalysis.h"
 #include "depends/lqlibrary/moregames/KWMoreGamePandriJNI.h"
 #include "depends/lqlibrary/moregames/LQMGManager.h"
@@ -9,6 +10,8 @@
 #include "engine/core/WallClock.h"
 #include "host/vm/StaticMethod.h"
 #include "support/ServicesTest.h"
+
+#include <jvmti.h>
 
 #include <thread>
 
@@ -172,6 +175,44 @@ TEST_F(BridgesTest, ADestroyedSystemBridgeDropsItsCallbacks) {
     runFrames();
     EXPECT_EQ(LQSystemFunction().densityScale(), 0);
     EXPECT_THAT(errors.take(), ElementsAre("SystemFunctionManager::densityScale() failed!"));
+}
+
+/// The Java objects that native code holds by global references, as the VM counts them.
+int globalReferences(JavaVM* vm) {
+    jvmtiEnv* tools = nullptr;
+    jvmtiCapabilities tagging{};
+    tagging.can_tag_objects = 1;
+    if (vm->GetEnv(reinterpret_cast<void**>(&tools), JVMTI_VERSION_1_2) != JNI_OK ||
+        tools->AddCapabilities(&tagging) != JVMTI_ERROR_NONE) {
+        ADD_FAILURE() << "the VM cannot count its references";
+        return -1;
+    }
+    jvmtiHeapCallbacks callbacks{};
+    // Nothing is followed beyond the roots.
+    callbacks.heap_reference_callback = [](jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo*, jlong,
+                                           jlong, jlong, jlong*, jlong*, jint, void* count) -> jint {
+        *static_cast<int*>(count) += kind == JVMTI_HEAP_REFERENCE_JNI_GLOBAL;
+        return 0;
+    };
+    int count = 0;
+    tools->FollowReferences(0, nullptr, nullptr, &callbacks, &count);
+    tools->DisposeEnvironment();
+    return count;
+}
+
+TEST_F(BridgesTest, LeaveNoJavaObjectsInAVmThatIsKeptForLaterServices) {
+    JavaVM* vm = nullptr;
+    ASSERT_EQ(JNIHelper::getJNIEnv()->GetJavaVM(&vm), JNI_OK);
+    services.reset();
+    const int heldAfterOneRun = globalReferences(vm);
+
+    // The next test, with new bridges in the same VM.
+    SingleTons::renewAll();
+    std::string error;
+    services = host::JavaServices::start(options, desktop, error);
+    ASSERT_TRUE(services) << error;
+    services.reset();
+    EXPECT_EQ(globalReferences(vm), heldAfterOneRun);
 }
 
 struct FlawedServiceTest : ServicesTest {
