@@ -47,7 +47,11 @@ void enterMap() {
     SceneEnter::getInstance()->enterScene(SceneEnter::SceneType::Map);
 }
 
-void payOfferWallReward(GiftLayer::Delivery) {
+/// Paid straight into the wallet whichever way it goes, so a take after the payment has nothing to add.
+void payOfferWallReward(GiftLayer::Delivery delivery) {
+    if (delivery == GiftLayer::Delivery::TakenAlreadyPaid) {
+        return;
+    }
     ZRTManager::getInstance()->addVGC(GameData::getInstance()->getIntegralWallRewardNumber());
     GameData::getInstance()->setIntegralWallRewardNumber(0);
 }

@@ -58,6 +58,11 @@ bool floatText(std::string text, Vec2 position, const FloatingStyle& style, Time
     return true;
 }
 
+/// Prizes are handed out in the middle of the screen.
+Vec2 prizeStart() {
+    return director().getVisibleSize().center();
+}
+
 void addSparkle(Scene& scene, Vec2 position) {
     if (ParticleEmitter* sparkle = ParticleEmitter::create("particle/star_2.plist")) {
         sparkle->setPosition(position);
@@ -95,11 +100,17 @@ CoinLayer* CoinLayer::find() {
 CoinLayer* CoinLayer::payPrize(int amount) {
     CoinLayer* counter = find();
     if (counter) {
-        counter->addCoinWithAction(amount, director().getVisibleSize().center(), true);
+        counter->addCoinWithAction(amount, prizeStart(), true);
     } else {
         ZRTManager::getInstance()->addVGC(amount);
     }
     return counter;
+}
+
+void CoinLayer::flyPaidPrize(int amount) {
+    if (CoinLayer* counter = find()) {
+        counter->addCoinWithAction(amount, prizeStart(), false);
+    }
 }
 
 void CoinLayer::changeBalance(int amount) {

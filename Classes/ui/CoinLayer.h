@@ -22,6 +22,8 @@ public:
     /// Pays a prize: as a pearl that flies from the centre of the screen into the running scene's counter, or
     /// straight into the wallet when there is none. Returns that counter.
     static CoinLayer* payPrize(int amount);
+    /// The same flight for a prize that is in the wallet already. Without a counter nothing is shown.
+    static void flyPaidPrize(int amount);
 
     /// Changes the wallet at once, and has the running scene's counter show it, if there is one.
     static void changeBalance(int amount);

@@ -23,7 +23,7 @@ bool GiftLayer::init(const std::string& layout, int coins, Payment payment) {
     showText<ui::Text>(_rootNode, "quantity", "+" + std::to_string(coins));
     playAnimationThen("gift_in", [this] { playAnimation("gift_standby", true); });
     addListener(make<CustomListener>(vellFramework::kEnterBackgroundEvent,
-                                     [this](const CustomEvent&) { pay(Delivery::Untaken); }));
+                                     [this](const CustomEvent&) { payUntaken(); }));
     return true;
 }
 
@@ -32,19 +32,26 @@ void GiftLayer::onButtonClick(Object* sender, TouchPhase phase) {
         return;
     }
     playAnimationThen("gift_click", [this] {
-        pay(Delivery::Taken);
+        deliver(_isPaid ? Delivery::TakenAlreadyPaid : Delivery::Taken);
         removeFromParent();
     });
 }
 
 /// The back key and the buttons that leave a screen pass the pop-up by, so it may go with its screen.
 void GiftLayer::cleanUp() {
-    pay(Delivery::Untaken);
+    payUntaken();
     StudioLayer::cleanUp();
 }
 
-void GiftLayer::pay(Delivery delivery) {
-    if (Payment payment = std::exchange(_payment, nullptr)) {
-        payment(delivery);
+void GiftLayer::payUntaken() {
+    if (!_isPaid) {
+        deliver(Delivery::Untaken);
+    }
+}
+
+void GiftLayer::deliver(Delivery delivery) {
+    _isPaid = true;
+    if (_payment) {
+        _payment(delivery);
     }
 }

@@ -62,11 +62,15 @@ void reportSaving(bool saved) {
 }
 
 void payShareGift(GiftLayer::Delivery delivery) {
+    if (delivery == GiftLayer::Delivery::Untaken) {
+        CoinLayer::changeBalance(kShareGiftCoins);
+        return;
+    }
+    LQAnalysis::getInstance()->sendEvent("SharePhotoID", "SharePhotoID");
     if (delivery == GiftLayer::Delivery::Taken) {
-        LQAnalysis::getInstance()->sendEvent("SharePhotoID", "SharePhotoID");
         CoinLayer::payPrize(kShareGiftCoins);
     } else {
-        CoinLayer::changeBalance(kShareGiftCoins);
+        CoinLayer::flyPaidPrize(kShareGiftCoins);
     }
 }
 

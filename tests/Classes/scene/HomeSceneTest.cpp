@@ -3,6 +3,7 @@
 #include "depends/component/data/GameData.h"
 #include "depends/itemstore/ZRTManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/files/UserDefaults.h"
 #include "framework/SceneEnter.h"
 #include "support/GameTest.h"
 #include "support/MockAudioBackend.h"
@@ -103,6 +104,38 @@ TEST_F(HomeSceneTest, TheOfferWallRewardIsPaidOnce) {
     EXPECT_FALSE(isShown("btn_get"));
     EXPECT_EQ(ZRTManager::getInstance()->getTotalVGC(), before + 35);
     EXPECT_EQ(GameData::getInstance()->getIntegralWallRewardNumber(), 0);
+}
+
+TEST_F(HomeSceneTest, TheOfferWallRewardIsPaidWhenItGoesUntaken) {
+    const auto savedPearls = [this] {
+        UserDefaults saved;
+        saved.open(driver().dataFolder().string());
+        return saved.getInt("data_key_vgc");
+    };
+    int paid = 0;
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"sent to the background, where the game may end, then taken",
+         [&] {
+             background();
+             EXPECT_EQ(savedPearls(), paid + 35);
+             foreground();
+             tap("btn_get");
+             wait(0.4);
+             EXPECT_FALSE(isShown("btn_get"));
+         }},
+        {"left with its screen", [this] { showScene(Scene::create()); }},
+    };
+    showHome();
+    paid = ZRTManager::getInstance()->getTotalVGC();
+    for (const auto& [way, go] : ways) {
+        showScene(HomeScene::createScene());
+        GameData::getInstance()->setIntegralWallRewardNumber(35);
+        findNodeOf<HomeScene>()->onIntegralWallReward(nullptr);
+        wait(0.4);
+        go();
+        paid += 35;
+        EXPECT_EQ(ZRTManager::getInstance()->getTotalVGC(), paid) << way;
+    }
 }
 
 } // namespace

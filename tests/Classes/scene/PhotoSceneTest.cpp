@@ -9,12 +9,14 @@
 #include "scene/DressUpScene.h"
 #include "scene/MakeUpScene.h"
 #include "support/GameTest.h"
+#include "ui/FlyingCoin.h"
 
 using namespace engine;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+using testing::SizeIs;
 
 namespace {
 
@@ -210,32 +212,49 @@ TEST_F(PhotoSceneTest, AShareGiftIsPaidOnceWhicheverWayItGoes) {
         saved.open(driver().dataFolder().string());
         return saved.getInt("data_key_vgc");
     };
+    // A take shows its pearl flying to the counter, whether or not the wallet has the coins already.
+    const auto take = [this] {
+        tap("btn_get");
+        wait(0.6);
+        EXPECT_THAT(nodesOf<FlyingCoin>(), SizeIs(1));
+        wait(1.4);
+    };
+    struct Way {
+        const char* name;
+        std::function<void()> go;
+        bool isTaken;
+    };
     int paid = 0;
-    const std::pair<const char*, std::function<void()>> ways[] = {
-        {"taken", [this] { tapAndWait("btn_get", 2); }},
+    const Way ways[] = {
+        {"taken", take, true},
         {"left by the back key",
          [this] {
              back();
              screen("MapScene");
-         }},
-        {"sent to the background, where the game may end",
+         },
+         false},
+        {"sent to the background, where the game may end, then taken",
          [&] {
              background();
              EXPECT_EQ(savedPearls(), paid + 20);
              foreground();
-             tapAndWait("btn_get", 2);
-         }},
+             take();
+         },
+         true},
     };
     enter();
-    for (const auto& [way, go] : ways) {
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        forgetCalls();
         GameData::getInstance()->shareFlag = true;
         openPrint();
         tapAndWait("btn_share", 1);
-        go();
+        way.go();
         showScene(PhotoScene::createScene());
         wait(1);
         paid += 20;
-        EXPECT_EQ(pearls(), paid) << way;
+        EXPECT_EQ(pearls(), paid);
+        EXPECT_THAT(callsTo("sendEvent"), Contains(Contains("SharePhotoID")).Times(way.isTaken ? 1 : 0));
     }
 }
 
