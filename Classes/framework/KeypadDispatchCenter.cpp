@@ -44,6 +44,10 @@ KeypadDispatchCenter::KeypadDispatchCenter() : _keyboardListener(make<KeyListene
     events().addListener(_keyboardListener, 1);
 }
 
+KeypadDispatchCenter::~KeypadDispatchCenter() {
+    events().removeListener(_keyboardListener);
+}
+
 void KeypadDispatchCenter::addDelegate(Object* delegate) {
     _delegates.emplace_back(delegate);
 }

@@ -20,6 +20,8 @@ public:
 
 private:
     KeypadDispatchCenter();
+    /// Takes the key listener off the dispatcher, as its handler calls into the centre.
+    ~KeypadDispatchCenter() override;
 
     std::vector<engine::Handle<engine::Object>> _delegates;
     engine::Handle<engine::KeyListener> _keyboardListener;

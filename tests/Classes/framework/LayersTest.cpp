@@ -1,4 +1,5 @@
 #include "depends/lqlibrary/audio/LQAudioUtil.h"
+#include "framework/KeypadDispatchCenter.h"
 #include "framework/PopDialog.h"
 #include "framework/PopLayer.h"
 #include "support/GameTest.h"
@@ -25,6 +26,17 @@ protected:
         return layer;
     }
 
+    /// A layer whose back function writes its name to `story` and answers `takesKey`.
+    VFLayer* addBackLayer(Node& parent, const char* name, bool takesKey) {
+        auto* layer = create<VFLayer>();
+        layer->setBackFunc([this, name, takesKey] {
+            story += name;
+            return takesKey;
+        });
+        parent.addChild(layer);
+        return layer;
+    }
+
     void askQuestion(const std::string& layout = "") {
         PopDialog::showInNode(
             &scene(), "exit", [this] { story += "yes "; }, nullptr, [this] { story += "no "; }, layout);
@@ -35,27 +47,27 @@ protected:
 };
 
 TEST_F(LayersTest, TheBackKeyGoesFromTheNewestLayerDownAndSkipsThoseThatHaveGone) {
-    const auto addLayer = [this](Node& parent, const char* name, bool takesKey) {
-        auto* layer = create<VFLayer>();
-        layer->setBackFunc([this, name, takesKey] {
-            story += name;
-            return takesKey;
-        });
-        parent.addChild(layer);
-        return layer;
-    };
-    addLayer(scene(), "oldest ", true);
-    VFLayer* screen = addLayer(scene(), "screen ", true);
-    addLayer(*screen, "bar ", false);
+    addBackLayer(scene(), "oldest ", true);
+    VFLayer* screen = addBackLayer(scene(), "screen ", true);
+    addBackLayer(*screen, "bar ", false);
     back();
     EXPECT_EQ(std::exchange(story, {}), "bar screen ");
 
-    addLayer(scene(), "", false)->setBackFunc([screen] {
+    addBackLayer(scene(), "", false)->setBackFunc([screen] {
         screen->removeFromParent();
         return false;
     });
     back();
     EXPECT_EQ(story, "oldest ");
+}
+
+TEST_F(LayersTest, ADestroyedCentreHearsNoMoreKeysAndTheNextOneHearsEachOnce) {
+    KeypadDispatchCenter::getInstance();
+    KeypadDispatchCenter::destroy();
+    back();
+    addBackLayer(scene(), "layer ", true);
+    back();
+    EXPECT_EQ(story, "layer ");
 }
 
 TEST_F(LayersTest, AButtonSoundsWhenItIsReleasedOnItAndEffectsAreOn) {

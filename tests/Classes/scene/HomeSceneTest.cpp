@@ -2,7 +2,6 @@
 
 #include "depends/component/data/GameData.h"
 #include "depends/itemstore/ZRTManager.h"
-#include "engine/audio/Audio.h"
 #include "engine/files/UserDefaults.h"
 #include "framework/SceneEnter.h"
 #include "support/GameTest.h"
@@ -61,20 +60,18 @@ TEST_F(HomeSceneTest, SkipLeadsToTheMapWithoutAskingForTheGreeting) {
 }
 
 TEST_F(HomeSceneTest, TheMusicGoesOnOnTheMapAfterASkip) {
-    bool isHeard = false;
-    auto speaker = std::make_unique<testing::NiceMock<MockAudioBackend>>();
-    ON_CALL(*speaker, playMusic).WillByDefault(testing::Assign(&isHeard, true));
-    ON_CALL(*speaker, stopMusic).WillByDefault(testing::Assign(&isHeard, false));
-    ON_CALL(*speaker, setMusicPaused).WillByDefault([&](bool paused) { isHeard = !paused; });
     startEmpty();
-    audio().setBackend(std::move(speaker));
+    bool isHeard = false;
+    LentAudioBackend speaker;
+    ON_CALL(speaker.mock(), playMusic).WillByDefault(testing::Assign(&isHeard, true));
+    ON_CALL(speaker.mock(), stopMusic).WillByDefault(testing::Assign(&isHeard, false));
+    ON_CALL(speaker.mock(), setMusicPaused).WillByDefault([&](bool paused) { isHeard = !paused; });
 
     showScene(HomeScene::createScene());
     tap("btn_skip");
     EXPECT_FALSE(isHeard);
     screen("MapScene");
     EXPECT_TRUE(isHeard);
-    audio().setBackend(nullptr);
 }
 
 TEST_F(HomeSceneTest, TheAgeTipsCoverTheScreenUntilTheyAreClosed) {

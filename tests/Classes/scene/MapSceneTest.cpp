@@ -2,7 +2,6 @@
 
 #include "depends/itemstore/ZRTManager.h"
 #include "depends/lqlibrary/ads/LQAdsManager.h"
-#include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "framework/SceneEnter.h"
 #include "scene/map/RatingGuideLayer.h"
@@ -180,20 +179,18 @@ TEST_F(MapSceneTest, TheGiftBagUnlocksTheItemThatItShows) {
 TEST_F(MapSceneTest, TheGiftBagsSoundIsStillPlayingAfterTheTap) {
     showMap();
     std::map<SoundId, std::string> playing;
-    auto speaker = std::make_unique<testing::NiceMock<MockAudioBackend>>();
-    ON_CALL(*speaker, playEffect)
+    LentAudioBackend speaker;
+    ON_CALL(speaker.mock(), playEffect)
         .WillByDefault([&](SoundId id, const SoundFile& file, const EffectSettings&) {
             playing[id] = file.path;
             return true;
         });
-    ON_CALL(*speaker, stopEffect).WillByDefault([&](SoundId id) { playing.erase(id); });
-    ON_CALL(*speaker, stopAllEffects).WillByDefault([&] { playing.clear(); });
-    audio().setBackend(std::move(speaker));
+    ON_CALL(speaker.mock(), stopEffect).WillByDefault([&](SoundId id) { playing.erase(id); });
+    ON_CALL(speaker.mock(), stopAllEffects).WillByDefault([&] { playing.clear(); });
 
     wait(2.5);
     tap("btn_gift");
     EXPECT_THAT(playing, Contains(testing::Pair(testing::_, "sounds/ui/video_unlock.mp3")));
-    audio().setBackend(nullptr);
 }
 
 TEST_F(MapSceneTest, ASkippedVideoUnlocksNothing) {

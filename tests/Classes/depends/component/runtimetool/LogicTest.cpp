@@ -1,7 +1,6 @@
 #include "component/effect/MyLogic.h"
 #include "component/effect/NailLogic.h"
 #include "depends/component/runtimetool/tool_effect/BubbleLogics.h"
-#include "engine/audio/Audio.h"
 #include "support/MockAudioBackend.h"
 #include "support/Pictures.h"
 #include "support/ToolStage.h"
@@ -171,22 +170,19 @@ TEST_F(LogicTest, ARestingFingerWearsALayerAwayUntilItLifts) {
 }
 
 TEST_F(LogicTest, SoundAndTimersStopWhenALogicGoesInMidStroke) {
-    auto backend = std::make_unique<testing::NiceMock<MockAudioBackend>>();
-    MockAudioBackend& speaker = *backend;
-    ON_CALL(speaker, playEffect).WillByDefault(testing::Return(true));
-    audio().setBackend(std::move(backend));
+    LentAudioBackend speaker;
+    ON_CALL(speaker.mock(), playEffect).WillByDefault(testing::Return(true));
     ToolBean bean = beanFor("cheek", "makeup/lip/1.png");
     bean.soundLoop = writeAsset("rub.mp3", "sound");
     Tool* tool = addTool(kToolPlace, {.logic = "Logic_2_ext"}, bean);
     tool->getLogic()->touchDown(kCheek);
     rub(tool->getLogic(), kCheek);
 
-    EXPECT_CALL(speaker, stopEffect(_));
+    EXPECT_CALL(speaker.mock(), stopEffect(_));
     manager().clear(true);
     tool->removeFromParent();
     runSeconds(0.5f);
     EXPECT_EQ(seenAt(kCheek), kRed);
-    audio().setBackend(nullptr);
 }
 
 TEST_F(LogicTest, PartsAreShownHiddenOrOnlyReported) {
