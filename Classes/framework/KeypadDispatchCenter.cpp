@@ -1,5 +1,6 @@
 #include "framework/KeypadDispatchCenter.h"
 
+#include "depends/lqlibrary/SingleTon.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "framework/KeypadDelegate.h"
@@ -20,6 +21,7 @@ KeypadDispatchCenter*& instance() {
 KeypadDispatchCenter* KeypadDispatchCenter::getInstance() {
     if (!instance()) {
         instance() = new KeypadDispatchCenter;
+        SingleTons::join(&destroy);
     }
     return instance();
 }

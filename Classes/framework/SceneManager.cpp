@@ -1,5 +1,6 @@
 #include "framework/SceneManager.h"
 
+#include "depends/lqlibrary/SingleTon.h"
 #include "engine/core/CallIfSet.h"
 #include "engine/core/Log.h"
 #include "engine/core/WallClock.h"
@@ -44,6 +45,7 @@ SceneManager*& instance() {
 SceneManager* SceneManager::getInstance() {
     if (!instance()) {
         instance() = new SceneManager;
+        SingleTons::join(&destroy);
     }
     return instance();
 }

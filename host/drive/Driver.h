@@ -31,7 +31,8 @@ public:
         /// Above 1: of the frames that would be drawn, only one in so many is.
         int drawsOneFrameIn = 1;
         bool checkJni = false;
-        /// Leaves the Java VM running at the end, for the next driver of the process.
+        /// Leaves the Java VM running at the end, for the next driver of the process, until
+        /// `JavaServices::endKeptVm`.
         bool keepsVm = false;
     };
 

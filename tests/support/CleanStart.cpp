@@ -6,20 +6,18 @@
 #include "component/effect/LogicEyeMask_1.h"
 #include "component/helper/GXHelper.h"
 #include "depends/component/gridview/GridView.h"
-#include "depends/component/runtimetool/tool_core/ToolManager.h"
 #include "depends/lqlibrary/SingleTon.h"
-#include "depends/lqlibrary/systemfunction/android/SystemFunctionManager.h"
 #include "depends/lqlibrary/utils/LQVisibleRect.h"
 #include "depends/module/dressup/DecoSprite.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
 #include "engine/core/WallClock.h"
 #include "engine/files/Files.h"
 #include "engine/files/UserDefaults.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
-#include "framework/KeypadDispatchCenter.h"
 #include "framework/LoadingLayerBase.h"
-#include "framework/SceneManager.h"
 #include "framework/ScreenGlobals.h"
 #include "host/vm/JavaServices.h"
 #include "scene/MakeUpScene.h"
@@ -38,14 +36,12 @@ void startEngineClean() {
     engine::wallClock() = {};
 }
 
-/// Those that are not made by `SingleTon` are named here. They go first, as their going may make one that is.
-void renewSingletons() {
-    SystemFunctionManager::destroy();
-    SceneManager::destroy();
-    KeypadDispatchCenter::destroy();
-    ToolManager::releaseManager();
-    GXHelper::getInstance()->setDebugEnable(false);
-    SingleTons::renewAll();
+/// The singletons' nodes go now rather than in the next test's first frame, with the textures that a going
+/// node leaves unused.
+void freeWhatTheSingletonsHeld() {
+    engine::Object::drainPool();
+    engine::textures().finishRemovingUnused();
+    engine::Object::drainPool();
 }
 
 /// A launch sets some of these only when the frame calls for it.
@@ -61,6 +57,7 @@ void forgetScreen() {
 }
 
 void forgetClassWideState() {
+    GXHelper::getInstance()->setDebugEnable(false);
     GridView::forgetAutoScroll();
     LogicEyeMask_1::forgetEyes();
     LQVisibleRect::forgetVisibleRect();
@@ -87,7 +84,8 @@ class CleanStart : public testing::EmptyTestEventListener {
 void startAsANewProcess() {
     // The nodes of the last run go first, while the singletons and stores that they use are still there.
     engine::director().shutDown();
-    renewSingletons();
+    SingleTons::renewAll();
+    freeWhatTheSingletonsHeld();
     startEngineClean();
     forgetScreen();
     forgetClassWideState();

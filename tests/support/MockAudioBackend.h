@@ -25,7 +25,7 @@ struct MockAudioBackend : engine::AudioBackend {
 /// Lends a nice mock to the game's audio as its backend for as long as this lives. Declared after the
 /// locals that the mock's actions refer to, it takes the mock away before they go, so that a test that
 /// ends early leaves nothing behind that calls into them, and the mock's expectations are checked
-/// within the test.
+/// within the test. Made after the game has started, as a start puts in a backend of its own.
 class LentAudioBackend {
 public:
     LentAudioBackend() : LentAudioBackend(std::make_unique<testing::NiceMock<MockAudioBackend>>()) {}

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-namespace {
+// The list and its lock are never destroyed, as a singleton may be made or used while the process exits.
 
-// These two are never destroyed, as a singleton may be made or used while the process exits.
+namespace {
 
 /// How to destroy each singleton, in the order they were made.
 std::vector<void (*)()>& made() {
@@ -19,7 +19,10 @@ std::recursive_mutex& SingleTons::making() {
     return *lock;
 }
 
-void SingleTons::enter(void (*destroy)()) {
+void SingleTons::join(void (*destroy)()) {
+    const std::lock_guard lock(making());
+    // One made again after it was destroyed some other way is the newest once more.
+    std::erase(made(), destroy);
     made().push_back(destroy);
 }
 

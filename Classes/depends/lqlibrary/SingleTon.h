@@ -1,14 +1,19 @@
 #pragma once
 
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
+#include <utility>
 
-/// Every `SingleTon` that has been made, so that all of them can go at once.
+/// Every singleton that has been made, so that all of them can go at once.
 class SingleTons {
 public:
     /// Destroys them, the newest first. Each is made anew at its next use, as in a new process, so nothing
     /// may keep a pointer to one across this. For tests, between runs of the game.
     static void renewAll();
+
+    /// A singleton that is not a `SingleTon` joins when it is made, with the function that destroys it.
+    static void join(void (*destroy)());
 
 private:
     template <typename>
@@ -16,12 +21,11 @@ private:
 
     /// Held while one is made, which may make others.
     static std::recursive_mutex& making();
-    static void enter(void (*destroy)());
 };
 
-/// Gives the class `T`, which derives from it, one instance: made at first use, and kept to the end of the
-/// process unless `SingleTons::renewAll` takes it. A class with a private constructor names `SingleTon<T>`
-/// as its friend.
+/// Gives the class `T`, which derives from it, one instance: made at first use and destroyed at exit, as a
+/// function-local static would be, unless `SingleTons::renewAll` takes it first. A class with a private
+/// constructor names `SingleTon<T>` as its friend.
 template <typename T>
 class SingleTon {
 public:
@@ -42,7 +46,10 @@ private:
         const std::lock_guard lock(SingleTons::making());
         if (!_instance.load(std::memory_order_relaxed)) {
             _instance.store(new T, std::memory_order_release);
-            SingleTons::enter(&destroyInstance);
+            SingleTons::join(&destroyInstance);
+            if (!std::exchange(_goesAtExit, true)) {
+                std::atexit(&destroyInstance);
+            }
         }
         return _instance.load(std::memory_order_relaxed);
     }
@@ -50,4 +57,5 @@ private:
     static void destroyInstance() { delete _instance.exchange(nullptr); }
 
     static inline std::atomic<T*> _instance = nullptr;
+    static inline bool _goesAtExit = false;
 };

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 using testing::ElementsAre;
@@ -34,6 +37,29 @@ struct Table : SingleTon<Table> {
     }
 };
 
+/// Made and destroyed by hand, as some of the game's own are, and joined to the others when made.
+struct Rug {
+    static Rug* getInstance() {
+        if (!made) {
+            made = new Rug;
+            SingleTons::join(&destroy);
+        }
+        return made;
+    }
+    static void destroy() {
+        if (made) {
+            delete std::exchange(made, nullptr);
+            story.emplace_back("rug");
+        }
+    }
+    static inline Rug* made = nullptr;
+};
+
+/// Says so on the error stream when it goes.
+struct Farewell : SingleTon<Farewell> {
+    ~Farewell() override { std::fputs("farewell at exit\n", stderr); }
+};
+
 class SingleTonTest : public testing::TestWithParam<int> {};
 
 /// Run whole or shuffled, each run of this test finds a new one.
@@ -49,6 +75,25 @@ TEST(SingleTonsTest, GoTheNewestFirstWithThoseThatTheirGoingMakes) {
     SingleTons::renewAll();
     EXPECT_THAT(story, ElementsAre("table, by the lamp's light", "lamp"));
     EXPECT_EQ(Tally::getInstance()->count, 0) << "the tally that the table made as it went";
+}
+
+TEST(SingleTonsTest, TakeThoseMadeByHandAmongTheOthers) {
+    Rug::getInstance();
+    Rug::destroy();
+    Rug::getInstance();
+    Lamp::getInstance();
+    story.clear();
+    SingleTons::renewAll();
+    EXPECT_THAT(story, ElementsAre("lamp", "rug"));
+}
+
+TEST(SingleTonDeathTest, GoesWhenTheProcessExits) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto useAndExit = [] {
+        Farewell::getInstance();
+        std::exit(EXIT_SUCCESS);
+    };
+    EXPECT_EXIT(useAndExit(), testing::ExitedWithCode(EXIT_SUCCESS), "farewell at exit");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "depends/component/runtimetool/tool_core/ToolManager.h"
 
 #include "depends/component/runtimetool/tool_core/Effect.h"
+#include "depends/lqlibrary/SingleTon.h"
 #include "engine/core/CallIfSet.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
@@ -37,6 +38,7 @@ ToolManager* ToolManager::getInstance() {
     if (!instance()) {
         instance() = engine::create<ToolManager>();
         instance()->setContentSize(director().getVisibleSize());
+        SingleTons::join(&releaseManager);
     }
     return instance();
 }

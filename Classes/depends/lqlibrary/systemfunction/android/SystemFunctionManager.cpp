@@ -1,5 +1,6 @@
 #include "depends/lqlibrary/systemfunction/android/SystemFunctionManager.h"
 
+#include "depends/lqlibrary/SingleTon.h"
 #include "depends/lqlibrary/jni/JniLog.h"
 #include "engine/core/CallIfSet.h"
 #include "engine/core/MainQueue.h"
@@ -16,6 +17,7 @@ std::unique_ptr<SystemFunctionManager> instance;
 SystemFunctionManager* SystemFunctionManager::getInstance() {
     if (!instance) {
         instance = std::make_unique<SystemFunctionManager>();
+        SingleTons::join(&destroy);
     }
     return instance.get();
 }
