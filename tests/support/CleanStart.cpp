@@ -7,6 +7,7 @@
 #include "component/helper/GXHelper.h"
 #include "depends/component/gridview/GridView.h"
 #include "depends/lqlibrary/SingleTon.h"
+#include "depends/lqlibrary/spine/SpineUtils.h"
 #include "depends/lqlibrary/utils/LQVisibleRect.h"
 #include "depends/module/dressup/DecoSprite.h"
 #include "engine/audio/Audio.h"
@@ -36,9 +37,9 @@ void startEngineClean() {
     engine::wallClock() = {};
 }
 
-/// The singletons' nodes go now rather than in the next test's first frame, with the textures that a going
-/// node leaves unused.
-void freeWhatTheSingletonsHeld() {
+/// The nodes that the singletons and class-wide handles held go now rather than in the next test's first
+/// frame, and so does a removal of unused textures that a going node began.
+void freeWhatWasLetGo() {
     engine::Object::drainPool();
     engine::textures().finishRemovingUnused();
     engine::Object::drainPool();
@@ -67,6 +68,7 @@ void forgetClassWideState() {
     LoadingLayerBase::forgetNewest();
     DecoSprite::isHasDecoSelect = false;
     NailDecoSprite::isHasDecoSelect = false;
+    SpineUtils::clearDisplayTexs();
 }
 
 class CleanStart : public testing::EmptyTestEventListener {
@@ -85,10 +87,10 @@ void startAsANewProcess() {
     // The nodes of the last run go first, while the singletons and stores that they use are still there.
     engine::director().shutDown();
     SingleTons::renewAll();
-    freeWhatTheSingletonsHeld();
+    forgetClassWideState();
+    freeWhatWasLetGo();
     startEngineClean();
     forgetScreen();
-    forgetClassWideState();
 }
 
 namespace {

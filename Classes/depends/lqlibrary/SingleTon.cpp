@@ -21,7 +21,7 @@ std::recursive_mutex& SingleTons::making() {
 
 void SingleTons::join(void (*destroy)()) {
     const std::lock_guard lock(making());
-    // One made again after it was destroyed some other way is the newest once more.
+    // One destroyed some other way and made again is entered once, as the newest, so the list does not grow.
     std::erase(made(), destroy);
     made().push_back(destroy);
 }

@@ -5,14 +5,15 @@
 #include <mutex>
 #include <utility>
 
-/// Every singleton that has been made, so that all of them can go at once.
+/// Every singleton that has joined, so that all of them can go at once.
 class SingleTons {
 public:
     /// Destroys them, the newest first. Each is made anew at its next use, as in a new process, so nothing
     /// may keep a pointer to one across this. For tests, between runs of the game.
     static void renewAll();
 
-    /// A singleton that is not a `SingleTon` joins when it is made, with the function that destroys it.
+    /// A singleton that is not a `SingleTon` joins when it is made, with the function that destroys it. That
+    /// function does nothing when there is none, as it may have been destroyed some other way.
     static void join(void (*destroy)());
 
 private:
@@ -24,8 +25,9 @@ private:
 };
 
 /// Gives the class `T`, which derives from it, one instance: made at first use and destroyed at exit, as a
-/// function-local static would be, unless `SingleTons::renewAll` takes it first. A class with a private
-/// constructor names `SingleTon<T>` as its friend.
+/// function-local static would be, unless `SingleTons::renewAll` takes it first (one made anew after that
+/// still goes at exit in the place of the first). A class with a private constructor names `SingleTon<T>`
+/// as its friend.
 template <typename T>
 class SingleTon {
 public:

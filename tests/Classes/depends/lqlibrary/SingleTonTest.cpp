@@ -47,10 +47,8 @@ struct Rug {
         return made;
     }
     static void destroy() {
-        if (made) {
-            delete std::exchange(made, nullptr);
-            story.emplace_back("rug");
-        }
+        story.emplace_back(made ? "rug" : "no rug");
+        delete std::exchange(made, nullptr);
     }
     static inline Rug* made = nullptr;
 };
